@@ -1,0 +1,151 @@
+#include "EvalCommand.h"
+
+#include "Evaluate.h"
+#include "ListFiles.h"
+#include "Version.h"
+
+#include <iostream>
+#include <istream>
+#include <ostream>
+#include <unistd.h>
+
+namespace quorbel {
+
+namespace {
+
+constexpr const char* Usage =
+    "Usage: quorbel-eval [OPTION]... [-e EXPRESSION]...\n"
+    "Evaluates each line of standard input (or each -e EXPRESSION, in order) with\n"
+    "Quorbel's calculator engine and prints the line its history would show.\n"
+    "User functions and variables are read from function.lst and variable.lst in\n"
+    "the working directory first.\n"
+    "\n"
+    "  -e TEXT      evaluate TEXT instead of reading standard input (repeatable)\n"
+    "  --degrees    angles in degrees (default: radians)\n"
+    "  --echo       print each input line before its outcome\n"
+    "  --raw        print 'CODE POSITION VALUE' for every line ('FAULT text' for\n"
+    "               a floating-point fault)\n"
+    "  --no-lists   do not read function.lst and variable.lst\n"
+    "  --save       write variable.lst and function.lst after the last line\n"
+    "  --help       show this help and exit\n"
+    "  --version    show the version and exit\n"
+    "\n"
+    "Exit status: 0 when every line evaluated or defined a function, 1 when any\n"
+    "line gave an error or a fault, 2 for a bad option.\n";
+
+// Evaluates one line and prints its outcome; returns whether it succeeded.
+bool EvaluateLine(const std::string& line, const TEvalOptions& options, std::ostream& out)
+{
+    if (options.echo)
+        out << line << '\n';
+    try {
+        const EvalResult result = EvaluateExpression(line);
+        if (options.raw) {
+            out << result.code << ' ' << result.position << ' ' << FormatResult(result.value) << '\n';
+        } else if (result.code == 0) {
+            out << FormatResult(result.value) << '\n';
+        } else if (result.code == 108) {
+            std::string message;
+            ErrorMessage(result.code, message);
+            out << message << '\n';
+        } else {
+            std::string message;
+            ErrorMessage(result.code, message);
+            out << "error: " << message << '\n';
+        }
+        return result.code == 0 || result.code == 108;
+    } catch (const FloatingPointFault& fault) {
+        out << (options.raw ? "FAULT " : "error: ") << fault.what() << '\n';
+        return false;
+    }
+}
+
+} // namespace
+
+bool ParseEvalOptions(const std::vector<std::string>& args, TEvalOptions& options, std::string& error)
+{
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "-e") {
+            if (i + 1 >= args.size()) {
+                error = "option -e needs an expression";
+                return false;
+            }
+            options.expressions.push_back(args[++i]);
+        } else if (arg == "--degrees") {
+            options.degrees = true;
+        } else if (arg == "--echo") {
+            options.echo = true;
+        } else if (arg == "--raw") {
+            options.raw = true;
+        } else if (arg == "--no-lists") {
+            options.readLists = false;
+        } else if (arg == "--save") {
+            options.save = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
+        } else {
+            error = "unknown option '" + arg + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+int RunEvalCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    TEvalOptions options;
+    std::string error;
+    if (!ParseEvalOptions(args, options, error)) {
+        err << "quorbel-eval: " << error << "\nTry 'quorbel-eval --help'.\n";
+        return 2;
+    }
+    if (options.help) {
+        out << Usage;
+        return 0;
+    }
+    if (options.version) {
+        out << "quorbel-eval, Quorbel " << VersionText << '\n';
+        return 0;
+    }
+
+    InitEngine();
+    if (options.readLists)
+        LoadListFiles();
+    Degrees = options.degrees;
+
+    bool allGood = true;
+    if (!options.expressions.empty()) {
+        for (const std::string& line : options.expressions)
+            allGood = EvaluateLine(line, options, out) && allGood;
+    } else {
+        const bool interactive = ::isatty(STDIN_FILENO) == 1 && &in == &std::cin;
+        if (interactive)
+            err << "Quorbel calculator: one calculation per line; Ctrl+D ends.\n";
+        std::string line;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            allGood = EvaluateLine(line, options, out) && allGood;
+            out.flush();
+        }
+    }
+
+    int status = allGood ? 0 : 1;
+    if (options.save) {
+        if (!SaveVariables()) {
+            err << "quorbel-eval: cannot write " << VariableListFile << '\n';
+            status = 1;
+        }
+        if (!SaveFunctions()) {
+            err << "quorbel-eval: cannot write " << FunctionListFile << '\n';
+            status = 1;
+        }
+    }
+    DoneEngine();
+    return status;
+}
+
+} // namespace quorbel

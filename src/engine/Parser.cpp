@@ -1,0 +1,477 @@
+#include "Parser.h"
+
+#include "FunkStore.h"
+#include "NodeArena.h"
+#include "lexical.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace quorbel {
+
+namespace {
+
+enum : std::int32_t {
+    ErrMissingParameter = 1,
+    ErrParenthesisExpected = 100,
+    ErrFactorExpected = 102,
+    ErrEndExpected = 103,
+    ErrIdentifierExpected = 104,
+    ErrDuplicateIdentifier = 105,
+    ErrUndefined = 107,
+    DefinitionOk = 108,
+    ErrAssignExpected = 110,
+    ErrInternal = 200,
+};
+
+std::string_view CutName(std::string_view name) { return name.substr(0, NameLength); }
+
+void LowerCase(std::string& text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+}
+
+// The argument trees of calls under way; a call's arguments are bound only
+// once all of them are parsed, so a nested call of the same function inside an
+// argument cannot disturb the outer call's bindings.
+std::vector<const TExprNode*> PendingArguments;
+
+class TParser {
+public:
+    TParser(std::string& text, TNodeArena& arena) : text_(text.c_str()), statementArena_(arena), arena_(&arena) {}
+
+    TParseOutcome Run();
+
+private:
+    bool Failed() const { return parseError_.Code != 0; }
+    // Records an error unless one stands already.
+    void Fail(std::int32_t code)
+    {
+        if (!Failed())
+            parseError_.Set(code, static_cast<std::int64_t>(consumed_));
+    }
+    // Records an error over whatever stands.
+    void Replace(std::int32_t code) { parseError_.Set(code, static_cast<std::int64_t>(consumed_)); }
+
+    bool Scan(TToken& token) { return ScanToken(text_ + cursor_, token); }
+    void TakeLookahead(const TToken& token)
+    {
+        cursor_ += token.length;
+        consumed_ += token.length;
+        currentKind_ = token.kind;
+        currentText_ = token.tokenText;
+        currentValue_ = token.value;
+    }
+    bool Accept(TTokenKind kind);
+
+    template <class T, class... Args>
+    const TExprNode* Make(Args... args)
+    {
+        return arena_->Make<T>(args...);
+    }
+
+    const TExprNode* Statement();
+    const TExprNode* SetDefinition();
+    void FunctionDefinition();
+    void ParameterList(TParameterList& parameters);
+    const TExprNode* Expression();
+    const TExprNode* Term();
+    const TExprNode* PowerChain();
+    const TExprNode* Factor();
+    const TExprNode* UnaryFactor();
+    const TExprNode* Call(const TFunctionDef& function);
+    void Commit();
+
+    const char* text_;
+    std::size_t cursor_ = 0;
+    std::size_t consumed_ = 0;
+    TTokenKind currentKind_ = tkUnknown;
+    std::string_view currentText_;
+    double currentValue_ = 0.0;
+    std::string_view previousText_;
+    double previousValue_ = 0.0;
+    TCalcError parseError_;
+    const TParameterList* currentParams_ = nullptr;
+    TNodeArena& statementArena_;
+    TNodeArena* arena_;
+    int depth_ = 0;
+
+    // What a successful statement stores, applied only after its last check.
+    std::string pendingVariable_;
+    double pendingValue_ = 0.0;
+    bool hasPendingVariable_ = false;
+    std::unique_ptr<TFunctionDef> pendingFunction_;
+};
+
+bool TParser::Accept(TTokenKind kind)
+{
+    if (currentKind_ != kind)
+        return false;
+    previousText_ = currentText_;
+    previousValue_ = currentValue_;
+    TToken token;
+    if (!Scan(token)) {
+        Fail(ErrFactorExpected);
+        currentKind_ = tkUnknown;
+        return false;
+    }
+    TakeLookahead(token);
+    return true;
+}
+
+TParseOutcome TParser::Run()
+{
+    EvalError.Clear();
+    TToken token;
+    if (!Scan(token)) {
+        parseError_.Set(ErrFactorExpected, static_cast<std::int64_t>(token.length));
+        return {nullptr, parseError_};
+    }
+    TakeLookahead(token);
+
+    const TExprNode* tree = Statement();
+    if ((parseError_.Code == 0 || parseError_.Code == DefinitionOk) && currentKind_ != tkEnd)
+        parseError_.Set(ErrEndExpected, static_cast<std::int64_t>(consumed_));
+    if (parseError_.Code == 0 || parseError_.Code == DefinitionOk)
+        Commit();
+    return {tree, parseError_};
+}
+
+void TParser::Commit()
+{
+    if (hasPendingVariable_)
+        Variables.AddVariable(pendingVariable_).value = pendingValue_;
+    if (pendingFunction_) {
+        Functions.DeleteFunction(pendingFunction_->Name());
+        Functions.AddFunction(std::move(pendingFunction_));
+    }
+}
+
+const TExprNode* TParser::Statement()
+{
+    switch (currentKind_) {
+    case tkSet:
+        Accept(tkSet);
+        currentParams_ = nullptr;
+        return Failed() ? nullptr : SetDefinition();
+    case tkFunction:
+        Accept(tkFunction);
+        if (!Failed())
+            FunctionDefinition();
+        return nullptr;
+    default:
+        currentParams_ = nullptr;
+        return Expression();
+    }
+}
+
+const TExprNode* TParser::SetDefinition()
+{
+    if (currentKind_ != tkIdent) {
+        Fail(ErrIdentifierExpected);
+        return nullptr;
+    }
+    Accept(tkIdent);
+    const std::string_view name = CutName(previousText_);
+    if (Failed()) {
+        Replace(ErrAssignExpected);
+        return nullptr;
+    }
+    if (currentKind_ != tkAssign) {
+        Fail(ErrAssignExpected);
+        return nullptr;
+    }
+    Accept(tkAssign);
+    if (Failed())
+        return nullptr;
+    const TExprNode* expression = Expression();
+    if (Failed())
+        return nullptr;
+    const double value = expression->Evaluate();
+    parseError_.Assign(EvalError);
+    if (Failed())
+        return nullptr;
+    pendingVariable_.assign(name);
+    pendingValue_ = value;
+    hasPendingVariable_ = true;
+    return Make<TNumberNode>(value);
+}
+
+void TParser::FunctionDefinition()
+{
+    if (currentKind_ != tkIdent) {
+        Fail(ErrIdentifierExpected);
+        return;
+    }
+    Accept(tkIdent);
+    auto definition = std::make_unique<TFunctionDef>(CutName(previousText_));
+    // The rest of the header is read even after an error, so that the error
+    // is reported where the header ends.
+    Accept(tkLParen);
+    ParameterList(definition->Parameters());
+    Accept(tkRParen);
+    if (Failed()) {
+        if (parseError_.Code != ErrDuplicateIdentifier)
+            Replace(ErrAssignExpected);
+        return;
+    }
+    Accept(tkAssign);
+    if (Failed())
+        return;
+
+    currentParams_ = &definition->Parameters();
+    arena_ = &definition->Arena();
+    const TExprNode* body = Expression();
+    arena_ = &statementArena_;
+    if (Failed())
+        return;
+    definition->SetBody(body);
+    pendingFunction_ = std::move(definition);
+    parseError_.Set(DefinitionOk, 0);
+}
+
+void TParser::ParameterList(TParameterList& parameters)
+{
+    if (currentKind_ != tkIdent) {
+        Fail(ErrIdentifierExpected);
+        return;
+    }
+    Accept(tkIdent);
+    parameters.AddParameter(CutName(previousText_));
+    while (currentKind_ == tkSemicolon) {
+        Accept(tkSemicolon);
+        if (Failed())
+            return;
+        if (currentKind_ != tkIdent) {
+            Fail(ErrIdentifierExpected);
+            return;
+        }
+        if (parameters.FindParameter(CutName(currentText_)) != nullptr) {
+            Fail(ErrDuplicateIdentifier);
+            return;
+        }
+        Accept(tkIdent);
+        parameters.AddParameter(CutName(previousText_));
+    }
+}
+
+const TExprNode* TParser::Expression()
+{
+    const TExprNode* tree = Term();
+    while (!Failed() && (currentKind_ == tkPlus || currentKind_ == tkMinus)) {
+        const TTokenKind op = currentKind_;
+        if (!Accept(op))
+            return nullptr;
+        const TExprNode* right = Term();
+        if (Failed())
+            return nullptr;
+        tree = op == tkPlus ? Make<TAddNode>(tree, right) : Make<TSubNode>(tree, right);
+    }
+    return Failed() ? nullptr : tree;
+}
+
+const TExprNode* TParser::Term()
+{
+    const TExprNode* tree = PowerChain();
+    while (!Failed() && (currentKind_ == tkTimes || currentKind_ == tkDivide)) {
+        const TTokenKind op = currentKind_;
+        if (!Accept(op))
+            return nullptr;
+        const TExprNode* right = PowerChain();
+        if (Failed())
+            return nullptr;
+        tree = op == tkTimes ? Make<TMulNode>(tree, right) : Make<TDivNode>(tree, right);
+    }
+    return Failed() ? nullptr : tree;
+}
+
+const TExprNode* TParser::PowerChain()
+{
+    const TExprNode* tree = Factor();
+    while (!Failed() && currentKind_ == tkPower) {
+        if (!Accept(tkPower))
+            return nullptr;
+        const TExprNode* right = Factor();
+        if (Failed())
+            return nullptr;
+        tree = Make<TPowerNode>(tree, right);
+    }
+    return Failed() ? nullptr : tree;
+}
+
+const TExprNode* TParser::Factor()
+{
+    // Every level of nesting passes through here once.
+    struct DepthGuard {
+        int& depth;
+        explicit DepthGuard(int& d) : depth(d) { ++depth; }
+        ~DepthGuard() { --depth; }
+    } guard(depth_);
+    if (depth_ > MaxNestingDepth) {
+        Fail(ErrInternal);
+        return nullptr;
+    }
+
+    switch (currentKind_) {
+    case tkLParen: {
+        if (!Accept(tkLParen))
+            return nullptr;
+        const TExprNode* inner = Expression();
+        if (Failed())
+            return nullptr;
+        if (!Accept(tkRParen)) {
+            Replace(ErrParenthesisExpected);
+            return nullptr;
+        }
+        return inner;
+    }
+    case tkNumber:
+        if (!Accept(tkNumber))
+            return nullptr;
+        return Make<TNumberNode>(previousValue_);
+    case tkPi:
+        if (!Accept(tkPi))
+            return nullptr;
+        return Make<TSymbolPiNode>();
+    case tkPlus:
+        if (!Accept(tkPlus))
+            return nullptr;
+        return Factor();
+    case tkMinus:
+    case tkSin:
+    case tkCos:
+    case tkTan:
+    case tkSqrt:
+    case tkArcSin:
+    case tkArcCos:
+    case tkArcTan:
+    case tkExp:
+    case tkLn:
+    case tkLog:
+        return UnaryFactor();
+    case tkIdent: {
+        if (!Accept(tkIdent))
+            return nullptr;
+        const std::string_view name = CutName(previousText_);
+        if (currentParams_ != nullptr) {
+            // Inside a body only the parameters are visible.
+            if (TParameter* parameter = currentParams_->FindParameter(name))
+                return parameter;
+            Fail(ErrUndefined);
+            return nullptr;
+        }
+        if (const TFunctionDef* function = Functions.FindFunction(name))
+            return Call(*function);
+        if (const TVariable* variable = Variables.FindVariable(name))
+            return Make<TNumberNode>(variable->value);
+        Fail(ErrUndefined);
+        return nullptr;
+    }
+    default:
+        Fail(ErrFactorExpected);
+        return nullptr;
+    }
+}
+
+const TExprNode* TParser::UnaryFactor()
+{
+    const TTokenKind op = currentKind_;
+    if (!Accept(op))
+        return nullptr;
+    const TExprNode* x = Factor();
+    if (Failed())
+        return nullptr;
+    switch (op) {
+    case tkMinus:
+        return Make<TNegNode>(x);
+    case tkSin:
+        return Make<TSinNode>(x);
+    case tkCos:
+        return Make<TCosNode>(x);
+    case tkTan:
+        return Make<TTanNode>(x);
+    case tkSqrt:
+        return Make<TSqrtNode>(x);
+    case tkArcSin:
+        return Make<TArcSinNode>(x);
+    case tkArcCos:
+        return Make<TArcCosNode>(x);
+    case tkArcTan:
+        return Make<TArcTanNode>(x);
+    case tkExp:
+        return Make<TExpNode>(x);
+    case tkLn:
+        return Make<TLnNode>(x);
+    default:
+        return Make<TLogNode>(x);
+    }
+}
+
+const TExprNode* TParser::Call(const TFunctionDef& function)
+{
+    const std::size_t base = PendingArguments.size();
+    struct ArgumentsGuard {
+        std::size_t base;
+        ~ArgumentsGuard() { PendingArguments.resize(base); }
+    } arguments{base};
+
+    // The parentheses around the arguments may be left out.
+    Accept(tkLParen);
+    if (Failed())
+        return nullptr;
+    const TExprNode* first = Expression();
+    if (Failed())
+        return nullptr;
+    PendingArguments.push_back(first);
+
+    const TParameterList& parameters = function.Parameters();
+    for (std::size_t i = 1; i < parameters.size(); ++i) {
+        // Any failure from the second argument on is a missing parameter.
+        if (currentKind_ != tkSemicolon || !Accept(tkSemicolon)) {
+            Replace(ErrMissingParameter);
+            return nullptr;
+        }
+        const TExprNode* argument = Expression();
+        if (Failed()) {
+            if (parseError_.Code != ErrInternal)
+                Replace(ErrMissingParameter);
+            return nullptr;
+        }
+        PendingArguments.push_back(argument);
+    }
+    Accept(tkRParen);
+    if (Failed())
+        return nullptr;
+
+    struct BindingGuard {
+        const TParameterList& parameters;
+        ~BindingGuard()
+        {
+            for (std::size_t i = 0; i < parameters.size(); ++i)
+                parameters[i].argument = nullptr;
+        }
+    } binding{parameters};
+    for (std::size_t i = 0; i < parameters.size(); ++i)
+        parameters[i].argument = PendingArguments[base + i];
+
+    const double value = function.Evaluate();
+    parseError_.Assign(EvalError);
+    if (Failed())
+        return nullptr;
+    return Make<TNumberNode>(value);
+}
+
+} // namespace
+
+TParseOutcome ParseStatement(std::string& text, TNodeArena& arena)
+{
+    LowerCase(text);
+    text.push_back('@');
+    TParser parser(text, arena);
+    return parser.Run();
+}
+
+} // namespace quorbel

@@ -1,0 +1,192 @@
+#include "lexical.h"
+
+#include "FloatingPointFault.h"
+#include "RegExp.h"
+#include "RegObj.h"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quorbel {
+
+const TTokenPattern TokenPatterns[TokenPatternCount] = {
+    {"\\(", tkLParen},
+    {"\\)", tkRParen},
+    {"\\+", tkPlus},
+    {"\\-", tkMinus},
+    {"\\*", tkTimes},
+    {"\\/", tkDivide},
+    {"\\;", tkSemicolon},
+    {"\"pi\"", tkPi},
+    {"\"sin\"", tkSin},
+    {"\"cos\"", tkCos},
+    {"\"tan\"", tkTan},
+    {"\"sqrt\"", tkSqrt},
+    {"\"arcsin\"", tkArcSin},
+    {"\"arccos\"", tkArcCos},
+    {"\"arctan\"", tkArcTan},
+    {"\"ln\"", tkLn},
+    {"\"log\"", tkLog},
+    {"\"exp\"", tkExp},
+    {"\\^", tkPower},
+    {"\"set\"", tkSet},
+    {"\"function\"", tkFunction},
+    {"[\"delete\"\"del\"]", tkDelete},
+    {":=", tkAssign},
+    {"[a-z][a-z0-9\\_]*", tkIdent},
+    {"[0-9]*[\\.\\,]?[0-9]*(e[\\+\\-]?[0-9]+)?", tkNumber},
+    {"\\@", tkEnd},
+    {" *", tkBlanks},
+};
+
+namespace {
+
+struct ScannerRow {
+    const TMatcher* matcher;
+    TTokenKind kind;
+};
+
+std::array<std::uint16_t, TokenPatternCount> PatternHandles{};
+
+// For every first character, the rows whose pattern can match at least one
+// character starting with it, in row order. Rows that cannot are skipped:
+// they could never win, since a winner needs a length of at least 1.
+std::array<std::vector<ScannerRow>, 256> RowsByFirstChar;
+
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Decimal exponent of the first significant digit, saturated far beyond the
+// double range. Only its sign matters to the caller.
+long long FirstDigitExponent(std::string_view text)
+{
+    long long digitsBeforePoint = 0;
+    long long leadingZerosAfterPoint = 0;
+    bool inFraction = false;
+    bool seenNonZero = false;
+    std::size_t i = 0;
+    for (; i < text.size() && text[i] != 'e'; ++i) {
+        const char c = text[i];
+        if (c == '.' || c == ',') {
+            inFraction = true;
+        } else if (!seenNonZero && c == '0') {
+            if (inFraction)
+                ++leadingZerosAfterPoint;
+        } else {
+            seenNonZero = true;
+            if (!inFraction)
+                ++digitsBeforePoint;
+        }
+    }
+    long long exponent = 0;
+    bool negative = false;
+    if (i < text.size()) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            negative = text[i++] == '-';
+        constexpr long long Cap = 1'000'000'000'000LL;
+        for (; i < text.size(); ++i)
+            if (exponent < Cap)
+                exponent = exponent * 10 + (text[i] - '0');
+        if (negative)
+            exponent = -exponent;
+    }
+    const long long position = digitsBeforePoint > 0 ? digitsBeforePoint - 1 : -(leadingZerosAfterPoint + 1);
+    return exponent + position;
+}
+
+} // namespace
+
+double ConvertNumber(std::string_view text)
+{
+    std::size_t mantissaEnd = text.find('e');
+    if (mantissaEnd == std::string_view::npos)
+        mantissaEnd = text.size();
+    bool hasDigit = false;
+    for (std::size_t i = 0; i < mantissaEnd; ++i)
+        hasDigit = hasDigit || IsDigit(text[i]);
+    if (!hasDigit)
+        return 0.0;
+
+    // from_chars is locale-independent and correctly rounded; it only needs
+    // the decimal comma turned into a point.
+    char small[64];
+    std::string large;
+    char* buffer = small;
+    if (text.size() > sizeof small) {
+        large.assign(text);
+        buffer = large.data();
+    } else {
+        text.copy(small, text.size());
+    }
+    for (std::size_t i = 0; i < mantissaEnd; ++i)
+        if (buffer[i] == ',')
+            buffer[i] = '.';
+
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(buffer, buffer + text.size(), value, std::chars_format::general);
+    if (ec == std::errc::result_out_of_range) {
+        if (FirstDigitExponent(text) > 0)
+            throw FloatingPointFault::Overflow();
+        return 0.0;
+    }
+    if (ec != std::errc())
+        return 0.0;
+    return value;
+}
+
+void InitScanner()
+{
+    for (auto& rows : RowsByFirstChar)
+        rows.clear();
+    for (int row = 0; row < TokenPatternCount; ++row) {
+        PatternHandles[row] = CompilePattern(TokenPatterns[row].pattern).handle;
+        const TMatcher* matcher = FindPattern(PatternHandles[row]);
+        if (matcher == nullptr)
+            continue;
+        for (int c = 1; c < 256; ++c) {
+            if (matcher->CanStartWith(static_cast<unsigned char>(c)))
+                RowsByFirstChar[c].push_back({matcher, TokenPatterns[row].kind});
+        }
+    }
+}
+
+void DoneScanner()
+{
+    for (auto& rows : RowsByFirstChar)
+        rows.clear();
+    PatternHandles.fill(0);
+    FreePatterns();
+}
+
+bool ScanToken(const char* text, TToken& token)
+{
+    std::size_t blanks = 0;
+    while (text[blanks] == ' ')
+        ++blanks;
+    const char* start = text + blanks;
+
+    std::size_t best = 0;
+    TTokenKind kind = tkUnknown;
+    for (const ScannerRow& row : RowsByFirstChar[static_cast<unsigned char>(*start)]) {
+        std::size_t length = 0;
+        if (row.matcher->Match(start, length) && length > best) {
+            best = length;
+            kind = row.kind;
+        }
+    }
+
+    token.found = best > 0;
+    token.kind = kind;
+    token.length = best + blanks;
+    token.tokenText = std::string_view(start, best);
+    // Only a number token's text converts to a value; no later row can beat a
+    // number candidate, so converting the winner alone gives the same value.
+    if (kind == tkNumber)
+        token.value = ConvertNumber(token.tokenText);
+    return token.found;
+}
+
+} // namespace quorbel
