@@ -2,6 +2,7 @@
 
 #include "FunkStore.h"
 #include "NodeArena.h"
+#include "StackGuard.h"
 #include "lexical.h"
 
 #include <memory>
@@ -65,7 +66,9 @@ private:
         currentText_ = token.tokenText;
         currentValue_ = token.value;
     }
-    bool Accept(TTokenKind kind);
+    // Kept out of line: its token buffer would otherwise sit in the frame of
+    // every recursive rule and multiply the stack each nesting level takes.
+    [[gnu::noinline]] bool Accept(TTokenKind kind);
 
     template <class T, class... Args>
     const TExprNode* Make(Args... args)
@@ -81,8 +84,11 @@ private:
     const TExprNode* Term();
     const TExprNode* PowerChain();
     const TExprNode* Factor();
+    const TExprNode* NestedFactor();
     const TExprNode* UnaryFactor();
-    const TExprNode* Call(const TFunctionDef& function);
+    // Out of line for the same reason as Accept: its guards stay off the
+    // stack of nesting levels that are not calls.
+    [[gnu::noinline]] const TExprNode* Call(const TFunctionDef& function);
     void Commit();
 
     const char* text_;
@@ -98,6 +104,7 @@ private:
     TNodeArena& statementArena_;
     TNodeArena* arena_;
     int depth_ = 0;
+    TStackGuard stack_;
 
     // What a successful statement stores, applied only after its last check.
     std::string pendingVariable_;
@@ -304,17 +311,20 @@ const TExprNode* TParser::PowerChain()
 
 const TExprNode* TParser::Factor()
 {
-    // Every level of nesting passes through here once.
-    struct DepthGuard {
-        int& depth;
-        explicit DepthGuard(int& d) : depth(d) { ++depth; }
-        ~DepthGuard() { --depth; }
-    } guard(depth_);
-    if (depth_ > MaxNestingDepth) {
+    // Every level of nesting passes through here once. An exception leaves
+    // the count wrong, but the parser is discarded with it.
+    // The innermost factor of MaxNestingDepth nested constructs is one deeper.
+    if (++depth_ > MaxNestingDepth + 1 || stack_.NearlyExhausted()) {
         Fail(ErrInternal);
         return nullptr;
     }
+    const TExprNode* factor = NestedFactor();
+    --depth_;
+    return factor;
+}
 
+const TExprNode* TParser::NestedFactor()
+{
     switch (currentKind_) {
     case tkLParen: {
         if (!Accept(tkLParen))

@@ -12,8 +12,9 @@ namespace quorbel {
 class TNodeArena;
 
 // How deeply parentheses, signs, function names and call arguments may nest
-// before a line is refused with code 200; far beyond any hand-typed formula,
-// and well inside the stack even of a sanitizer build on a 1 MiB thread.
+// before a line is refused with code 200: far beyond any hand-typed formula,
+// and inside the stack even of a sanitizer build on a 1 MiB thread. A line is
+// refused the same way, whatever its depth, when the thread's stack runs low.
 constexpr int MaxNestingDepth = 1000;
 
 // Identifiers are significant to this many characters.

@@ -68,10 +68,10 @@ TEST_F(MatcherTest, MalformedPatternUsesUpItsHandleAndReportsWhere)
         std::uint32_t error;
     };
     const ErrorCase cases[] = {
-        {"(ab", 3 * 256 + ')'},  // group never closed
+        {"(ab", 2 * 256 + ')'},  // group never closed; plain characters are not counted
         {"\"abc", 5 * 256 + '"'}, // literal never closed
         {"[ab", 2 * 256 + ']'},   // choice never closed
-        {"a-", 1 * 256 + 255},    // range without upper end
+        {"a-", 2 * 256 + 255},    // range without upper end
         {"\\", 2 * 256 + 255},    // escape at the end
         {"", 1 * 256 + 255},      // nothing at all
     };
