@@ -15,7 +15,7 @@ std::uintptr_t ComputeLimit()
         return 0;
     void* lowest = nullptr;
     std::size_t size = 0;
-    const bool known = pthread_attr_getstack(&attributes, &lowest, &size) == 0 && size > 2 * Margin;
+    const bool known = pthread_attr_getstack(&attributes, &lowest, &size) == 0 && size > Margin + 16 * 1024;
     pthread_attr_destroy(&attributes);
     return known ? reinterpret_cast<std::uintptr_t>(lowest) + Margin : 0;
 }

@@ -86,7 +86,7 @@ TEST_F(DepthTest, DeeperNestingIsRefusedWithAnInternalError)
 TEST_F(DepthTest, AThreadShortOfStackGetsAnErrorInsteadOfACrash)
 {
     const std::string line = Repeat("(", MaxNestingDepth) + "1" + Repeat(")", MaxNestingDepth);
-    RunWithStack(260 * 1024, [&] {
+    RunWithStack(160 * 1024, [&] {
         const EvalResult r = EvaluateExpression(line);
         EXPECT_EQ(r.code, 200);
         EXPECT_LT(r.position, MaxNestingDepth);

@@ -1,0 +1,36 @@
+#include "FunkList.h"
+
+#include "FunkStore.h"
+#include "ListFiles.h"
+
+namespace quorbel {
+
+namespace {
+
+TListKind FunctionsKind()
+{
+    TListKind kind;
+    kind.caption = QStringLiteral("userdefined functions");
+    kind.saveHint = QStringLiteral("save all functions");
+    kind.closeHint = QStringLiteral("close function window");
+    kind.editPrefix = QStringLiteral("function ");
+    kind.nameEnd = QLatin1Char('(');
+    kind.lines = [] {
+        std::vector<std::string> lines;
+        for (const TFunctionDef& function : Functions)
+            lines.push_back(FunctionListLine(function));
+        return lines;
+    };
+    kind.remove = [](std::string_view name) { Functions.DeleteFunction(name); };
+    kind.save = [] { return SaveFunctions(); };
+    return kind;
+}
+
+} // namespace
+
+TForm3::TForm3(TCalculatorInput& calculator, QWidget* parent) : TListWindow(FunctionsKind(), calculator, parent)
+{
+    setObjectName(QStringLiteral("Form3"));
+}
+
+} // namespace quorbel

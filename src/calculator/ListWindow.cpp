@@ -1,0 +1,119 @@
+#include "ListWindow.h"
+
+#include <QIcon>
+#include <QListWidget>
+#include <QPushButton>
+#include <QResizeEvent>
+
+#include <algorithm>
+
+namespace quorbel {
+
+namespace {
+
+constexpr QSize InitialClient(475, 196); // 483 by 227 outside
+constexpr int MinClientWidth = 409;
+constexpr int MinClientHeight = 96;
+constexpr int ButtonWidth = 75;
+constexpr int ButtonHeight = 25;
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QString& hint,
+                        const char* icon, int column)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(hint);
+    button->setAutoDefault(false);
+    if (icon)
+        button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QString::fromLatin1(icon))));
+    button->setGeometry(8 + column * (ButtonWidth + 6), 0, ButtonWidth, ButtonHeight);
+    return button;
+}
+
+} // namespace
+
+TListWindow::TListWindow(TListKind kind, TCalculatorInput& calculator, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      kind_(std::move(kind)), calculator_(calculator)
+{
+    setWindowTitle(kind_.caption);
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    BitBtn1 = MakeButton(this, "BitBtn1", QStringLiteral("delete"), QStringLiteral("delete selected entries"), "delete", 0);
+    BitBtn3 = MakeButton(this, "BitBtn3", QStringLiteral("save"), kind_.saveHint, "save", 1);
+    BitBtn4 = MakeButton(this, "BitBtn4", QStringLiteral("edit"), QStringLiteral("copy selected definition to command line"),
+                         "edit", 2);
+    BitBtn2 = MakeButton(this, "BitBtn2", QStringLiteral("Ok"), kind_.closeHint, nullptr, 3);
+
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { close(); });
+    connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { BitBtn4Click(); });
+
+    setMinimumSize(MinClientWidth, MinClientHeight);
+    resize(InitialClient);
+    RefreshList();
+}
+
+void TListWindow::RefreshList()
+{
+    std::vector<std::string> lines = kind_.lines();
+    // Alphabetical by name, so that "x" comes before "x1" whatever follows it.
+    const auto name = [this](const std::string& line) {
+        return std::string_view(line).substr(0, line.find(kind_.nameEnd.toLatin1()));
+    };
+    std::sort(lines.begin(), lines.end(), [&](const std::string& a, const std::string& b) {
+        return name(a) != name(b) ? name(a) < name(b) : a < b;
+    });
+    ListBox1->clear();
+    for (const std::string& line : lines)
+        ListBox1->addItem(QString::fromStdString(line));
+}
+
+void TListWindow::BitBtn1Click()
+{
+    const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
+    if (selected.isEmpty())
+        return;
+    std::vector<std::string> names;
+    for (int row = 0; row < ListBox1->count(); ++row) {
+        const QString line = ListBox1->item(row)->text();
+        if (ListBox1->item(row)->isSelected())
+            names.push_back(line.left(line.indexOf(kind_.nameEnd)).toStdString());
+    }
+    for (const std::string& entry : names)
+        kind_.remove(entry);
+    RefreshList();
+}
+
+void TListWindow::BitBtn3Click()
+{
+    // A file that cannot be written is left as it was, without a message.
+    kind_.save();
+}
+
+void TListWindow::BitBtn4Click()
+{
+    // The one selected line, even when the list's focus has since moved to
+    // a line the user deselected with Ctrl.
+    const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
+    if (selected.size() == 1)
+        calculator_.SetInputLineText(kind_.editPrefix + selected.front()->text());
+    calculator_.BringCalculatorToFront();
+}
+
+void TListWindow::resizeEvent(QResizeEvent* event)
+{
+    const int width = std::max(event->size().width(), MinClientWidth);
+    const int height = std::max(event->size().height(), MinClientHeight);
+    ListBox1->setGeometry(8, 8, width - 16, height - 47);
+    for (QPushButton* button : {BitBtn1, BitBtn3, BitBtn4, BitBtn2})
+        button->move(button->x(), height - 30);
+    QWidget::resizeEvent(event);
+}
+
+} // namespace quorbel

@@ -1,0 +1,109 @@
+#include "MiniRechner.h"
+
+#include "Taschenrechner.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace quorbel {
+
+namespace {
+constexpr int ClientWidth = 403;
+constexpr int ClientHeight = 24;
+constexpr int ButtonWidth = 24;
+} // namespace
+
+TForm5::TForm5(TRechner& rechner, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      rechner_(rechner)
+{
+    setObjectName(QStringLiteral("Form5"));
+    setWindowTitle(QStringLiteral("Quorbel mini"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFixedSize(ClientWidth, ClientHeight);
+
+    BitBtn1 = new QPushButton(this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setToolTip(QStringLiteral("return to regular window"));
+    BitBtn1->setIcon(QIcon(QStringLiteral(":/icons/return.svg")));
+    BitBtn1->setFocusPolicy(Qt::NoFocus);
+    BitBtn1->setGeometry(0, 0, ButtonWidth, ClientHeight);
+
+    BitBtn4 = new QPushButton(QStringLiteral("C"), this);
+    BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
+    BitBtn4->setToolTip(QStringLiteral("new expression"));
+    BitBtn4->setFocusPolicy(Qt::NoFocus);
+    BitBtn4->setGeometry(ButtonWidth, 0, ButtonWidth, ClientHeight);
+
+    Edit1 = new TInputLine(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(2 * ButtonWidth, 1, ClientWidth - 2 * ButtonWidth, ClientHeight - 2);
+    Edit1->installEventFilter(this);
+
+    connect(Edit1, &QLineEdit::textChanged, this, [this](const QString& text) { rechner_.SetInputLine(text); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
+    connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+}
+
+void TForm5::EnterMiniMode()
+{
+    rechner_.hide();
+    Edit1->setText(rechner_.Edit1->text());
+    show();
+    Edit1->setFocus();
+    raise();
+    activateWindow();
+}
+
+void TForm5::closeEvent(QCloseEvent* event)
+{
+    // Every way of closing this window returns to the main window, so the
+    // program is never left without a visible window. The main input line
+    // takes over the mini line, so that what it shows is what Enter evaluates.
+    rechner_.SetInputLineText(Edit1->text());
+    rechner_.BringCalculatorToFront();
+    rechner_.Edit1->setFocus();
+    event->accept();
+}
+
+void TForm5::Edit1Enter()
+{
+    rechner_.DoCalculation();
+    Edit1->setText(rechner_.Edit1->text());
+    Edit1->end(false);
+}
+
+void TForm5::BitBtn4Click()
+{
+    Edit1->clear();
+    Edit1->setFocus();
+}
+
+bool TForm5::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != Edit1 || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const auto modifiers =
+        key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Edit1Enter();
+        return true;
+    case Qt::Key_Escape:
+        BitBtn4Click();
+        return true;
+    case Qt::Key_X:
+        if (modifiers != Qt::ControlModifier)
+            return false;
+        DefineAsVariable(Edit1, Edit1->text());
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace quorbel

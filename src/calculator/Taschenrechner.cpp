@@ -1,0 +1,284 @@
+#include "Taschenrechner.h"
+
+#include "ApplicationTitle.h"
+#include "Evaluate.h"
+#include "HistoryText.h"
+#include "ListFiles.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QToolButton>
+
+namespace quorbel {
+
+namespace {
+
+// The client area at start (538 by 216 outside on the original desktop) and
+// the least it may shrink to (535 wide outside).
+constexpr QSize InitialClient(530, 170);
+constexpr QSize MinimumClient(527, 96);
+
+std::string ToEngine(const QString& text)
+{
+    return text.toStdString();
+}
+
+QString EngineMessage(int code)
+{
+    std::string text;
+    ErrorMessage(code, text);
+    return QString::fromStdString(text);
+}
+
+bool AskYesNo(QWidget* parent, const QString& question)
+{
+    return QMessageBox::question(parent, QString::fromLatin1(ApplicationTitle), question,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
+} // namespace
+
+TRechner::TRechner(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Rechner"));
+    setWindowTitle(QStringLiteral("Quorbel"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/logo.svg")));
+
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setMinimumSize(MinimumClient);
+    setCentralWidget(client_);
+    CreateToolbar();
+    CreateInputArea(client_);
+    CreateMenus();
+    CreatePopupMenu();
+    client_->installEventFilter(this);
+    resize(InitialClient.width(), InitialClient.height() + menuBar()->sizeHint().height());
+    FormResize(InitialClient);
+
+    ListBox1->addItems({QStringLiteral("Welcome to Quorbel !"), QString(),
+                        QStringLiteral("press the Quorbel button for help and more info..."), QString()});
+    Edit1->setText(QStringLiteral("enter calculations here..."));
+    FInputLine = Edit1->text();
+
+    connect(Edit1, &QLineEdit::textChanged, this, [this](const QString& text) { Edit1Change(text); });
+    connect(Edit1, &TInputLine::Exited, this, [this] { Edit1Exit(); });
+    connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { ListBox1DblClick(); });
+    connect(SpeedButton7, &QToolButton::clicked, this, [] { Degrees = true; });
+    connect(SpeedButton8, &QToolButton::clicked, this, [] { Degrees = false; });
+    connect(SpeedButton9, &QToolButton::clicked, this, [this] { SpeedButton9Click(); });
+    connect(SpeedButton10, &QToolButton::clicked, this, [this] { SpeedButton10Click(); });
+    connect(SpeedButton11, &QToolButton::clicked, this, [this] { SpeedButton11Click(); });
+    connect(SpeedButton12, &QToolButton::clicked, this, [this] { SpeedButton12Click(); });
+    Edit1->installEventFilter(this);
+    ListBox1->installEventFilter(this);
+    installEventFilter(this);
+
+    ConfirmQuit = [this](const QString& question) { return AskYesNo(this, question); };
+
+    ReloadFunctions();
+    Edit1->setFocus();
+}
+
+void TRechner::ReloadFunctions()
+{
+    Edit1->selectAll();
+    LoadListFiles();
+    FKeyPreview = true;
+}
+
+void TRechner::DoCalculation()
+{
+    ListBox1->addItem(FInputLine);
+    // A floating-point fault leaves this function here, after the entered line
+    // went into the history; the application reports it.
+    const EvalResult result = EvaluateExpression(ToEngine(FInputLine));
+    switch (result.code) {
+    case 0:
+        emit VariablesChanged();
+        FInputLine = QString::fromStdString(FormatResult(result.value));
+        ListBox1->addItem(FInputLine);
+        break;
+    case 108:
+        emit FunctionsChanged();
+        ListBox1->addItem(EngineMessage(result.code));
+        FInputLine.clear();
+        break;
+    default:
+        ListBox1->addItem(QStringLiteral("error: ") + EngineMessage(result.code));
+        break;
+    }
+    ListBox1->scrollToBottom();
+    Edit1->setText(FInputLine);
+    if (AutoMarker1->isChecked())
+        Edit1->selectAll();
+    else
+        Edit1->end(false);
+}
+
+void TRechner::AddQuitWatchedWindow(QWidget* window)
+{
+    quitWatched_.push_back(window);
+}
+
+bool TRechner::OtherWindowsVisible() const
+{
+    for (QWidget* window : toggles_.Windows())
+        if (window->isVisible())
+            return true;
+    for (QWidget* window : quitWatched_)
+        if (window->isVisible())
+            return true;
+    return false;
+}
+
+void TRechner::InsertIntoInputLine(const QString& text)
+{
+    ReplaceSelection(Edit1, text);
+    BringCalculatorToFront();
+}
+
+void TRechner::SetInputLineText(const QString& text)
+{
+    Edit1->setText(text);
+}
+
+void TRechner::BringCalculatorToFront()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void TRechner::Edit1Change(const QString& text)
+{
+    FInputLine = text;
+}
+
+void TRechner::Edit1Exit()
+{
+    FInputLine = Edit1->text();
+}
+
+void TRechner::ListBox1DblClick()
+{
+    QListWidgetItem* focus = ListBox1->currentItem();
+    if (!focus)
+        return;
+    ReplaceSelection(Edit1, focus->text());
+    Edit1->setFocus();
+}
+
+void TRechner::SpeedButton9Click()
+{
+    ListBox1->clear();
+}
+
+void TRechner::SpeedButton10Click()
+{
+    const QString text = Edit1->text();
+    const EvalResult result = EvaluateExpression(ToEngine(text));
+    if (result.code != 0) {
+        // A function definition is stored even though it is no value to keep.
+        if (result.code == 108)
+            emit FunctionsChanged();
+        ListBox1->addItem(QStringLiteral("not a valid expression"));
+    } else {
+        const QString statement = QStringLiteral("set t:=") + text;
+        ListBox1->addItem(statement);
+        // A line that is itself a "set" statement has a value but cannot follow
+        // "set t:="; t then takes the value all the same.
+        if (EvaluateExpression(ToEngine(statement)).code != 0)
+            Variables.AddVariable("t").value = result.value;
+        emit VariablesChanged();
+    }
+    ListBox1->scrollToBottom();
+}
+
+void TRechner::SpeedButton11Click()
+{
+    ReplaceSelection(Edit1, QStringLiteral("t"));
+}
+
+void TRechner::SpeedButton12Click()
+{
+    Edit1->clear();
+    Edit1->setFocus();
+}
+
+void TRechner::copyalltoclipboard1Click()
+{
+    QStringList lines;
+    for (int row = 0; row < ListBox1->count(); ++row)
+        lines << ListBox1->item(row)->text();
+    QGuiApplication::clipboard()->setText(AllLinesText(lines));
+}
+
+void TRechner::copyselectedtoclipboard1Click()
+{
+    QStringList lines;
+    for (int row = 0; row < ListBox1->count(); ++row)
+        if (ListBox1->item(row)->isSelected())
+            lines << ListBox1->item(row)->text();
+    QGuiApplication::clipboard()->setText(SelectedLinesText(lines));
+}
+
+void TRechner::defineasvariableCTRLX1Click()
+{
+    QListWidgetItem* focus = ListBox1->currentItem();
+    if (!focus)
+        return;
+    DefineAsVariable(Edit1, focus->text());
+}
+
+bool TRechner::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == client_ && event->type() == QEvent::Resize) {
+        FormResize(client_->size());
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(watched, event);
+
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (FKeyPreview && FormKeyDown(watched, key))
+        return true;
+    if (watched == Edit1)
+        return Edit1KeyPress(key);
+    if (watched == ListBox1)
+        return ListBox1KeyPress(key);
+    return false;
+}
+
+bool TRechner::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        emit Activated();
+    return QMainWindow::event(event);
+}
+
+bool TRechner::FormCloseQuery()
+{
+    if (!OtherWindowsVisible())
+        return true;
+    return ConfirmQuit && ConfirmQuit(QStringLiteral("There are other Quorbel windows open. Do you really want to quit?"));
+}
+
+void TRechner::closeEvent(QCloseEvent* event)
+{
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    emit Closed();
+}
+
+} // namespace quorbel
