@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test run clean
+.PHONY: all deps configure build test run bench fuzz sanitize clean
 
 all: build
 
@@ -21,8 +21,41 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(BUILD) && QUORBEL_TEST_LOCALE=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 ctest --output-on-failure -j $(JOBS)
 
+# The calculator needs a display; without one, say how to run it under Xvfb.
 run: build
-	./$(BUILD)/quorbel-eval
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "No display: neither DISPLAY nor WAYLAND_DISPLAY is set." >&2; \
+	  echo "Start Quorbel on a virtual display with:  xvfb-run -a ./$(BUILD)/quorbel" >&2; \
+	  exit 1; \
+	fi
+	./$(BUILD)/quorbel
+
+# Side-by-side timings against muparser, then instructions per line by callgrind.
+bench:
+	@bash scripts/install-deps.sh --bench
+	@cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORBEL_BUILD_BENCH=ON -DQUORBEL_BUILD_TESTS=OFF >/dev/null
+	@cmake --build build-bench --target engine_bench corpus_pass
+	./build-bench/bench/engine_bench --benchmark_min_time=0.2
+	bash scripts/callgrind-corpus.sh build-bench/bench/corpus_pass
+
+# Each fuzz job runs FUZZ_SECONDS; findings land in build-fuzz/artifacts.
+FUZZ_SECONDS ?= 60
+fuzz:
+	@bash scripts/install-deps.sh --clang
+	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DQUORBEL_SANITIZE=fuzzer -DQUORBEL_BUILD_TESTS=OFF -DQUORBEL_BUILD_GUI=OFF >/dev/null
+	@cmake --build build-fuzz --target fuzz_evaluate fuzz_listfiles
+	bash scripts/run-fuzzers.sh build-fuzz $(FUZZ_SECONDS)
+
+# The whole suite under AddressSanitizer (leak checking on) and
+# UndefinedBehaviorSanitizer.
+sanitize:
+	@bash scripts/install-deps.sh --clang
+	@cmake -S . -B build-sanitize -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DQUORBEL_SANITIZE=address >/dev/null
+	@cmake --build build-sanitize -j $(JOBS)
+	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-bench build-fuzz build-sanitize

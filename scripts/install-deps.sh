@@ -7,8 +7,19 @@ packages=(
   cmake ninja-build g++ make
   libgtest-dev googletest libgmock-dev
   libbenchmark-dev
+  qt6-base-dev qt6-svg-dev
   locales
 )
+
+# Extra groups for the developer targets: --bench (make bench), --clang
+# (make fuzz, make sanitize).
+for group in "$@"; do
+  case "$group" in
+    --bench) packages+=(libmuparser-dev valgrind) ;;
+    --clang) packages+=(clang libclang-rt-14-dev) ;;
+    *) echo "install-deps.sh: unknown group $group" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
