@@ -62,10 +62,13 @@ void TForm5::closeEvent(QCloseEvent* event)
     // Every way of closing this window returns to the main window, so the
     // program is never left without a visible window. The main input line
     // takes over the mini line, so that what it shows is what Enter evaluates.
+    // Once the main window has closed, the program is ending and stays so.
+    event->accept();
+    if (rechner_.HasClosed())
+        return;
     rechner_.SetInputLineText(Edit1->text());
     rechner_.BringCalculatorToFront();
     rechner_.Edit1->setFocus();
-    event->accept();
 }
 
 void TForm5::Edit1Enter()

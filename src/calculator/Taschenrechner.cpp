@@ -278,7 +278,14 @@ void TRechner::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+    FClosed = true;
     emit Closed();
+}
+
+void TRechner::showEvent(QShowEvent* event)
+{
+    FClosed = false;
+    QMainWindow::showEvent(event);
 }
 
 } // namespace quorbel

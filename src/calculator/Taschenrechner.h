@@ -41,6 +41,8 @@ public:
     // Windows besides the toggled ones whose being visible makes closing ask.
     void AddQuitWatchedWindow(QWidget* window);
     bool OtherWindowsVisible() const;
+    // Whether the window has been closed for good, which ends the program.
+    bool HasClosed() const { return FClosed; }
 
     // Asked before quitting while other windows are visible; true goes on.
     // Replaced in tests so that no modal box waits for a person.
@@ -116,6 +118,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Construction, in RechnerLayout.cpp and RechnerMenus.cpp
@@ -148,6 +151,7 @@ private:
 
     QString FInputLine;
     bool FKeyPreview = false;
+    bool FClosed = false;
     QWidget* client_ = nullptr;
     TWindowToggles toggles_;
     std::vector<QWidget*> quitWatched_;

@@ -1,0 +1,46 @@
+#include "QuorbelApplication.h"
+
+#include "ApplicationTitle.h"
+
+#include <QIcon>
+#include <QLocale>
+#include <QMessageBox>
+
+#include <clocale>
+#include <exception>
+
+namespace quorbel {
+
+void UseDecimalPoint()
+{
+    // QApplication has set every category from the environment; a German
+    // locale would make printf write "1,5" and strtod stop at the point.
+    std::setlocale(LC_NUMERIC, "C");
+    QLocale::setDefault(QLocale::c());
+}
+
+TQuorbelApplication::TQuorbelApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    UseDecimalPoint();
+    setApplicationName(QStringLiteral("Quorbel"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/logo.svg")));
+    // Closing the main window ends the program, whatever else is open.
+    setQuitOnLastWindowClosed(false);
+    FaultPresenter = [](const QString& text) {
+        QMessageBox::critical(activeWindow(), QString::fromLatin1(ApplicationTitle), text);
+    };
+}
+
+bool TQuorbelApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& failure) {
+        FaultPresenter(QString::fromLocal8Bit(failure.what()));
+    } catch (...) {
+        FaultPresenter(QStringLiteral("unknown failure"));
+    }
+    return false;
+}
+
+} // namespace quorbel

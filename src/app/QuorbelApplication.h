@@ -1,0 +1,32 @@
+#pragma once
+// The application object: numeric conventions, and the one place where a
+// failure escaping an event handler is reported.
+
+#include <QApplication>
+#include <QString>
+
+#include <functional>
+
+namespace quorbel {
+
+class TQuorbelApplication : public QApplication {
+    Q_OBJECT
+
+public:
+    // Sets the point as decimal separator for every conversion, whatever the
+    // user's locale, and the program's title.
+    TQuorbelApplication(int& argc, char** argv);
+
+    // Shows the text of a failure that escaped an event handler (for example
+    // "Floating point overflow"); the program then goes on. Tests replace it
+    // so that no modal box waits for a person.
+    std::function<void(const QString& text)> FaultPresenter;
+
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// The point as decimal separator for the C library and for Qt, in a process
+// whose QApplication has just adopted the user's locale.
+void UseDecimalPoint();
+
+} // namespace quorbel

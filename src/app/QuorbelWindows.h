@@ -1,0 +1,30 @@
+#pragma once
+// The program's windows, each created once, in a fixed order, and wired
+// together; they live until the program ends.
+
+#include "FunkList.h"
+#include "MiniRechner.h"
+#include "Taschenrechner.h"
+#include "VarList.h"
+
+#include <memory>
+
+namespace quorbel {
+
+class TQuorbelWindows {
+public:
+    // Creates the windows, the main window first (which reads the list files),
+    // all but the main window hidden, and shows none of them.
+    TQuorbelWindows();
+    ~TQuorbelWindows();
+
+    // Declared in creation order; destroyed in reverse.
+    std::unique_ptr<TRechner> Rechner;
+    // The about window (TForm2) will be created here, after the main window.
+    std::unique_ptr<TForm3> Form3;
+    std::unique_ptr<TForm4> Form4;
+    std::unique_ptr<TForm5> Form5;
+    // The tool windows follow here and attach to Rechner->Toggles().
+};
+
+} // namespace quorbel

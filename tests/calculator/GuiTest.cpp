@@ -1,0 +1,120 @@
+#include "GuiTest.h"
+
+#include "Evaluate.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+
+namespace quorbel {
+
+namespace {
+
+int argumentCount = 1;
+char programName[] = "calculator_tests";
+char* arguments[] = {programName, nullptr};
+
+// The application lives for the whole test program, as in the real one; it
+// is made only when tests run, not when they are merely listed.
+class TApplicationEnvironment : public testing::Environment {
+public:
+    void SetUp() override { application_ = std::make_unique<TQuorbelApplication>(argumentCount, arguments); }
+    void TearDown() override { application_.reset(); }
+    std::unique_ptr<TQuorbelApplication> application_;
+};
+
+TApplicationEnvironment* const environment =
+    static_cast<TApplicationEnvironment*>(testing::AddGlobalTestEnvironment(new TApplicationEnvironment));
+
+constexpr int WelcomeLines = 4;
+
+} // namespace
+
+TQuorbelApplication& App()
+{
+    return *environment->application_;
+}
+
+QStringList Lines(const QListWidget* list)
+{
+    QStringList lines;
+    for (int row = 0; row < list->count(); ++row)
+        lines << list->item(row)->text();
+    return lines;
+}
+
+void GuiTest::SetUp()
+{
+    directory_ = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(directory_->isValid());
+    previousDirectory_ = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(directory_->path()));
+    InitEngine();
+    QGuiApplication::clipboard()->clear();
+    App().FaultPresenter = [this](const QString& text) { faults_ << text; };
+}
+
+void GuiTest::TearDown()
+{
+    windows_.reset();
+    DoneEngine();
+    QDir::setCurrent(previousDirectory_);
+    directory_.reset();
+}
+
+TQuorbelWindows& GuiTest::Start()
+{
+    windows_ = std::make_unique<TQuorbelWindows>();
+    windows_->Rechner->ConfirmQuit = [](const QString&) {
+        ADD_FAILURE() << "unexpected quit question";
+        return false;
+    };
+    windows_->Rechner->show();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(windows_->Rechner.get()));
+    return *windows_;
+}
+
+void GuiTest::Restart()
+{
+    windows_.reset();
+    DoneEngine();
+    InitEngine();
+}
+
+void GuiTest::Calculate(const QString& line)
+{
+    QLineEdit* edit = Rechner().Edit1;
+    edit->selectAll();
+    if (line.isEmpty())
+        edit->clear();
+    else
+        QTest::keyClicks(edit, line);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+QStringList GuiTest::History() const
+{
+    return Lines(windows_->Rechner->ListBox1);
+}
+
+QStringList GuiTest::NewHistory() const
+{
+    return History().mid(WelcomeLines);
+}
+
+void GuiTest::WriteFile(const QString& name, const QByteArray& contents)
+{
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+}
+
+QByteArray GuiTest::ReadFile(const QString& name)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return file.readAll();
+}
+
+} // namespace quorbel

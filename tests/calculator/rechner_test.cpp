@@ -1,0 +1,515 @@
+// The main calculator window: what each line, key, button and menu does.
+
+#include "GuiTest.h"
+
+#include "Evaluate.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+
+namespace quorbel {
+
+namespace {
+
+struct TEntryCase {
+    const char* line;
+    bool autoselect;
+    QStringList history; // the lines the entry adds
+    const char* inputLine;
+};
+
+const TEntryCase EntryCases[] = {
+    {"set x:=2", false, {"set x:=2", "2"}, "2"},
+    {"function f(x):=x^2", false, {"function f(x):=x^2", "definition ok."}, ""},
+    {"1/0", false, {"1/0", "error: division by zero."}, "1/0"},
+    {"1,5*2", false, {"1,5*2", "3"}, "3"},
+    {"1/3", true, {"1/3", "0.33333333333333"}, "0.33333333333333"},
+    {"0.00001", false, {"0.00001", "1E-5"}, "1E-5"},
+    {"2+", true, {"2+"}, "2+"}, // the error line follows; checked below by prefix
+};
+
+double VariableValue(const char* name)
+{
+    const TVariable* variable = Variables.FindVariable(name);
+    return variable ? variable->value : -12345.0;
+}
+
+QToolButton* Button(TRechner& rechner, const char* name)
+{
+    return rechner.findChild<QToolButton*>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+TEST_F(GuiTest, EnteredLineGoesToHistoryAndLeavesResultSelectedOrCaretAtEnd)
+{
+    Start();
+    for (const TEntryCase& c : EntryCases) {
+        SCOPED_TRACE(c.line);
+        Rechner().ListBox1->clear();
+        Rechner().AutoMarker1->setChecked(c.autoselect);
+        Calculate(QString::fromLatin1(c.line));
+
+        const QStringList history = History();
+        ASSERT_GE(history.size(), c.history.size());
+        EXPECT_EQ(history.mid(0, c.history.size()), c.history);
+        if (QString::fromLatin1(c.line) == "2+")
+            EXPECT_TRUE(history.last().startsWith("error: "));
+        else
+            EXPECT_EQ(history.size(), c.history.size());
+
+        QLineEdit* edit = Rechner().Edit1;
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.inputLine));
+        EXPECT_EQ(Rechner().InputLine(), edit->text());
+        EXPECT_TRUE(edit->hasFocus());
+        if (c.autoselect && !edit->text().isEmpty()) {
+            EXPECT_EQ(edit->selectedText(), edit->text());
+        } else {
+            EXPECT_FALSE(edit->hasSelectedText());
+            EXPECT_EQ(edit->cursorPosition(), edit->text().length());
+        }
+        // The last history line is the focus line and the only one selected.
+        const QList<QListWidgetItem*> selected = Rechner().ListBox1->selectedItems();
+        ASSERT_EQ(selected.size(), 1);
+        EXPECT_EQ(Rechner().ListBox1->row(selected.front()), Rechner().ListBox1->count() - 1);
+        EXPECT_EQ(Rechner().ListBox1->currentRow(), Rechner().ListBox1->count() - 1);
+    }
+    EXPECT_EQ(VariableValue("x"), 2.0);
+}
+
+TEST_F(GuiTest, ResultCanBeExtendedByTypingWhenAutoselectIsOff)
+{
+    Start();
+    Calculate("2+3");
+    QTest::keyClicks(Rechner().Edit1, "*2");
+    QTest::keyClick(Rechner().Edit1, Qt::Key_Return);
+    EXPECT_EQ(NewHistory(), QStringList({"2+3", "5", "5*2", "10"}));
+
+    // With autoselect the first key replaces the result instead.
+    Rechner().AutoMarker1->trigger();
+    EXPECT_TRUE(Rechner().AutoMarker1->isChecked());
+    Calculate("7");
+    QTest::keyClicks(Rechner().Edit1, "4");
+    EXPECT_EQ(Rechner().Edit1->text(), "4");
+}
+
+TEST_F(GuiTest, StartsWithWelcomeLinesAndTheHintSelectedInTheInputLine)
+{
+    Start();
+    EXPECT_EQ(History(), QStringList({"Welcome to Quorbel !", "", "press the Quorbel button for help and more info...", ""}));
+    EXPECT_EQ(Rechner().Edit1->text(), "enter calculations here...");
+    EXPECT_EQ(Rechner().Edit1->selectedText(), "enter calculations here...");
+    EXPECT_TRUE(Rechner().Edit1->hasFocus());
+    QTest::keyClicks(Rechner().Edit1, "4");
+    EXPECT_EQ(Rechner().Edit1->text(), "4");
+    EXPECT_EQ(Rechner().windowTitle(), "Quorbel");
+    EXPECT_FALSE(Degrees);
+    EXPECT_TRUE(Rechner().SpeedButton8->isChecked());
+}
+
+TEST_F(GuiTest, UpAndDownRecallHistoryLinesIntoTheSelection)
+{
+    Start();
+    Calculate("1+1");
+    Calculate("2*3");
+    QLineEdit* edit = Rechner().Edit1;
+    ASSERT_EQ(edit->text(), "6");
+
+    // The first Up recalls the line just entered, after the result.
+    QTest::keyClick(edit, Qt::Key_Up);
+    EXPECT_EQ(edit->text(), "62*3");
+    EXPECT_EQ(edit->selectionStart(), 1);
+    EXPECT_EQ(edit->selectedText(), "2*3");
+    // Each further Up replaces the recalled text with the line before.
+    QTest::keyClick(edit, Qt::Key_Up);
+    EXPECT_EQ(edit->text(), "62");
+    EXPECT_EQ(edit->selectedText(), "2");
+    QTest::keyClick(edit, Qt::Key_Down);
+    EXPECT_EQ(edit->text(), "62*3");
+    EXPECT_EQ(Rechner().ListBox1->selectedItems().size(), 1);
+    EXPECT_EQ(Rechner().ListBox1->currentItem()->text(), "2*3");
+
+    // With autoselect the recalled line replaces the whole result.
+    Rechner().AutoMarker1->setChecked(true);
+    Calculate("4*4");
+    QTest::keyClick(edit, Qt::Key_Up);
+    EXPECT_EQ(edit->text(), "4*4");
+    EXPECT_EQ(edit->selectedText(), "4*4");
+}
+
+TEST_F(GuiTest, RecallStopsAtTheEndsAndStartsFromTheLastLineWithoutSelection)
+{
+    Start();
+    QListWidget* history = Rechner().ListBox1;
+    QLineEdit* edit = Rechner().Edit1;
+    history->clear();
+    history->addItems({"a", "b", "c"});
+    edit->clear();
+
+    // Nothing selected: Up and Down alike take the last line.
+    QTest::keyClick(edit, Qt::Key_Down);
+    EXPECT_EQ(edit->text(), "c");
+    history->clearSelection();
+    QTest::keyClick(edit, Qt::Key_Up);
+    EXPECT_EQ(edit->text(), "c");
+
+    QTest::keyClick(edit, Qt::Key_Down); // already the last line
+    EXPECT_EQ(edit->text(), "c");
+    QTest::keyClick(edit, Qt::Key_Up);
+    QTest::keyClick(edit, Qt::Key_Up);
+    QTest::keyClick(edit, Qt::Key_Up); // already the first line
+    EXPECT_EQ(edit->text(), "a");
+
+    // The keys belong to the whole window: they recall from the history too,
+    // and focus the input line.
+    history->setFocus();
+    QTest::keyClick(history, Qt::Key_Down);
+    EXPECT_EQ(edit->text(), "b");
+    EXPECT_TRUE(edit->hasFocus());
+
+    // Shift+Up is the list's and the line's own business.
+    QTest::keyClick(edit, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(edit->text(), "b");
+}
+
+TEST_F(GuiTest, HistoryCommandsDoNothingWhenTheHistoryIsEmpty)
+{
+    Start();
+    QTest::mouseClick(Rechner().SpeedButton9, Qt::LeftButton);
+    EXPECT_EQ(Rechner().ListBox1->count(), 0);
+    QLineEdit* edit = Rechner().Edit1;
+    edit->setText("1+2");
+    edit->setCursorPosition(1);
+
+    QTest::keyClick(edit, Qt::Key_Up);
+    QTest::keyClick(edit, Qt::Key_Down);
+    QTest::keyClick(Rechner().ListBox1, Qt::Key_Space);
+    QTest::keyClick(Rechner().ListBox1, Qt::Key_X, Qt::ControlModifier);
+    Rechner().defineasvariableCTRLX1->trigger();
+    EXPECT_EQ(edit->text(), "1+2");
+    EXPECT_EQ(edit->cursorPosition(), 1);
+}
+
+TEST_F(GuiTest, SpaceAndDoubleClickInsertTheFocusLineAtTheCaret)
+{
+    Start();
+    QListWidget* history = Rechner().ListBox1;
+    QLineEdit* edit = Rechner().Edit1;
+    history->clear();
+    history->addItems({"first", "second"});
+    history->setCurrentRow(0);
+    edit->setText("ab");
+    edit->setCursorPosition(1);
+
+    history->setFocus();
+    QTest::keyClick(history, Qt::Key_Space);
+    EXPECT_EQ(edit->text(), "afirstb");
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(history->selectedItems(), QList<QListWidgetItem*>({history->item(0)}));
+
+    // A double-click replaces the input line's selection, which survived the
+    // focus moving into the history.
+    edit->setSelection(0, 1);
+    history->doItemsLayout();
+    const QRect second = history->visualItemRect(history->item(1));
+    // A real double-click: press and release, then the second press.
+    QTest::mouseClick(history->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
+    QTest::mouseDClick(history->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
+    EXPECT_EQ(edit->text(), "secondfirstb");
+}
+
+TEST_F(GuiTest, CtrlXMakesAVariableDefinitionWithThePlaceholderSelected)
+{
+    Start();
+    QLineEdit* edit = Rechner().Edit1;
+    edit->setText("2+3");
+    QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "set variable:=2+3");
+    EXPECT_EQ(edit->selectedText(), "variable");
+    EXPECT_EQ(edit->selectionStart(), 4);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), ""); // no cut took place
+
+    QTest::keyClicks(edit, "a");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(VariableValue("a"), 5.0);
+
+    // From the history: the focus line, by key and by the popup menu.
+    Rechner().ListBox1->setCurrentRow(Rechner().ListBox1->count() - 2); // "set a:=2+3"
+    QTest::keyClick(Rechner().ListBox1, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "set variable:=set a:=2+3");
+    EXPECT_EQ(edit->selectedText(), "variable");
+    EXPECT_TRUE(edit->hasFocus());
+    Rechner().ListBox1->setCurrentRow(Rechner().ListBox1->count() - 1); // "5"
+    Rechner().defineasvariableCTRLX1->trigger();
+    EXPECT_EQ(edit->text(), "set variable:=5");
+    QTest::keyClick(edit, Qt::Key_Return); // unchanged: defines "variable"
+    EXPECT_EQ(VariableValue("variable"), 5.0);
+}
+
+TEST_F(GuiTest, MStoresAValidInputLineAsTAndRRecallsIt)
+{
+    Start();
+    QLineEdit* edit = Rechner().Edit1;
+
+    // The start text is no expression.
+    QTest::mouseClick(Rechner().SpeedButton10, Qt::LeftButton);
+    EXPECT_EQ(NewHistory(), QStringList({"not a valid expression"}));
+    EXPECT_EQ(Variables.FindVariable("t"), nullptr);
+
+    edit->setText("2*3");
+    QTest::mouseClick(Rechner().SpeedButton10, Qt::LeftButton);
+    EXPECT_EQ(History().last(), "set t:=2*3");
+    EXPECT_EQ(VariableValue("t"), 6.0);
+    EXPECT_EQ(edit->text(), "2*3");
+
+    edit->setText("7");
+    QTest::keyClick(edit, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(History().last(), "set t:=7");
+    EXPECT_EQ(VariableValue("t"), 7.0);
+
+    // A "set" line has a value but cannot follow "set t:="; t takes it anyway.
+    edit->setText("set y:=3");
+    QTest::keyClick(edit, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(VariableValue("y"), 3.0);
+    EXPECT_EQ(VariableValue("t"), 3.0);
+
+    edit->setText("2*");
+    edit->end(false);
+    QTest::mouseClick(Rechner().SpeedButton11, Qt::LeftButton);
+    EXPECT_EQ(edit->text(), "2*t");
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "t");
+}
+
+TEST_F(GuiTest, CopiesAllOrTheSelectedHistoryLines)
+{
+    struct TCopyCase {
+        QList<int> selected;
+        QString expected;
+    };
+    const TCopyCase cases[] = {
+        {{0, 1, 2}, "a\r\n\r\nb"},
+        {{1, 2}, "b"},
+        {{1}, ""},
+        {{}, ""},
+    };
+    Start();
+    QListWidget* history = Rechner().ListBox1;
+    history->clear();
+    history->addItems({"a", "", "b"});
+    for (const TCopyCase& c : cases) {
+        SCOPED_TRACE(c.expected.toStdString());
+        history->clearSelection();
+        for (int row : c.selected)
+            history->item(row)->setSelected(true);
+        QGuiApplication::clipboard()->setText("old");
+        Rechner().copyselectedtoclipboard1->trigger();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), c.expected);
+        QGuiApplication::clipboard()->setText("old");
+        QTest::keyClick(history, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), c.expected);
+    }
+    Rechner().copyalltoclipboard1->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "a\r\n\r\nb\r\n");
+}
+
+TEST_F(GuiTest, OtherCtrlKeysAreSwallowedButCopyAndPasteWork)
+{
+    Start();
+    QLineEdit* edit = Rechner().Edit1;
+    edit->setText("12+34");
+    edit->setCursorPosition(2);
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_Delete, Qt::Key_Backspace,
+                        Qt::Key_A, Qt::Key_Z}) {
+        QTest::keyClick(edit, key, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), "12+34") << key;
+        EXPECT_EQ(edit->cursorPosition(), 2) << key;
+        EXPECT_FALSE(edit->hasSelectedText()) << key;
+    }
+    edit->setSelection(0, 2);
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "12");
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "12+3412");
+}
+
+TEST_F(GuiTest, EscapeAndCEmptyTheInputLine)
+{
+    Start();
+    QLineEdit* edit = Rechner().Edit1;
+    edit->setText("1+2");
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(edit->text(), "");
+    edit->setText("1+2");
+    Rechner().ListBox1->setFocus();
+    QTest::mouseClick(Rechner().SpeedButton12, Qt::LeftButton);
+    EXPECT_EQ(edit->text(), "");
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(Rechner().InputLine(), "");
+}
+
+TEST_F(GuiTest, AngleButtonsSetTheEngineAngleMode)
+{
+    Start();
+    QTest::mouseClick(Rechner().SpeedButton7, Qt::LeftButton);
+    EXPECT_TRUE(Degrees);
+    EXPECT_FALSE(Rechner().SpeedButton8->isChecked());
+    Calculate("sin(90)");
+    EXPECT_EQ(History().last(), "1");
+    // Clicking the button that is down keeps it down.
+    QTest::mouseClick(Rechner().SpeedButton7, Qt::LeftButton);
+    EXPECT_TRUE(Rechner().SpeedButton7->isChecked());
+    QTest::mouseClick(Rechner().SpeedButton8, Qt::LeftButton);
+    EXPECT_FALSE(Degrees);
+    EXPECT_FALSE(Rechner().SpeedButton7->isChecked());
+}
+
+TEST_F(GuiTest, ConstantsMenusInsertTheirTextsAtTheCaret)
+{
+    Start();
+    const QList<QAction*> si = Rechner().KonstanenSi1->actions();
+    const QList<QAction*> lab = Rechner().Konstantenbequem1->actions();
+    ASSERT_EQ(si.size(), 15);
+    ASSERT_EQ(lab.size(), 9);
+    EXPECT_EQ(si.front()->text(), "hbar [Js]");
+    EXPECT_EQ(si.back()->text(), "G [m^3/kg/s^2]");
+    EXPECT_EQ(lab.back()->text(), "mn [MeV]");
+    EXPECT_EQ(Rechner().KonstanenSi1->menuAction()->toolTip(), "Konstanten in SI-Einheiten");
+    EXPECT_EQ(Rechner().Konstantenbequem1->menuAction()->toolTip(), "Konstanten in bequemen Einheiten");
+
+    QLineEdit* edit = Rechner().Edit1;
+    edit->setText("2*");
+    edit->end(false);
+    si.back()->trigger();
+    EXPECT_EQ(edit->text(), "2*6.673e-11");
+    edit->selectAll();
+    lab.back()->trigger();
+    EXPECT_EQ(edit->text(), "939.565330");
+    edit->setText("*");
+    edit->home(false);
+    lab[4]->trigger();
+    EXPECT_EQ(edit->text(), "1239.4985*");
+    edit->setText("");
+    si[4]->trigger();
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(History().last(), "6.02214199E23");
+}
+
+TEST_F(GuiTest, ControlsCarryTheirCaptionsAndHints)
+{
+    struct TButtonCase {
+        const char* name;
+        const char* caption;
+        const char* hint;
+    };
+    const TButtonCase buttons[] = {
+        {"SpeedButton1", "", "Fabry-Perot calculations"},
+        {"SpeedButton2", "", "focussing a gaussian beam"},
+        {"SpeedButton3", "", "spectral unit conversion"},
+        {"SpeedButton14", "", "refraction at a plane surface"},
+        {"SpeedButton15", "", "short laser pulses"},
+        {"SpeedButton4", "", "pulse train calculations"},
+        {"SpeedButton5", "  f(x)  ", "user defined functions"},
+        {"SpeedButton6", "var", "user defined variables"},
+        {"SpeedButton7", "", "angles in degree"},
+        {"SpeedButton8", "", "angles in radian"},
+        {"SpeedButton9", "", "clear history list"},
+        {"SpeedButton10", "M", "store result (variable \"T\")"},
+        {"SpeedButton11", "R", "recall result (variable \"T\")"},
+        {"SpeedButton13", "", "help"},
+        {"SpeedButton12", "C", "new expression (ESC)"},
+    };
+    Start();
+    int left = -1;
+    for (const TButtonCase& c : buttons) {
+        SCOPED_TRACE(c.name);
+        QToolButton* button = Button(Rechner(), c.name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), QString::fromLatin1(c.caption));
+        EXPECT_EQ(button->toolTip(), QString::fromLatin1(c.hint));
+        if (*c.caption == '\0')
+            EXPECT_FALSE(button->icon().pixmap(16, 16).isNull()); // the icon resource loads
+        if (button != Rechner().SpeedButton12) { // toolbar order, left to right
+            EXPECT_GT(button->x(), left);
+            left = button->x();
+        }
+    }
+    EXPECT_EQ(Rechner().SpeedButton13->width(), 105);
+
+    struct TMenuCase {
+        const char* name;
+        const char* caption;
+    };
+    const TMenuCase menus[] = {
+        {"optics1", "&optics"},
+        {"FabryPerotcalculations1", "Fabry-&Perot"},
+        {"focussing1", "&focussing"},
+        {"refractioncalculations1", "&refraction"},
+        {"spectralunitconversion1", "unit &conversion"},
+        {"pulsetrains1", "pulse trains"},
+        {"ultrashortpulses1", "ultrashort pulses"},
+        {"KonstanenSi1", "const. [&SI]"},
+        {"Konstantenbequem1", "const [&lab]"},
+        {"stndig1", "o&ptions"},
+        {"AutoMarker1", "autoselect"},
+        {"Mini1", "mini"},
+        {"windows1", "windows"},
+        {"decibels1", "decibels"},
+        {"Funktionen1", "&functions"},
+        {"Variablen1", "&variables"},
+        {"Info1", "&help"},
+        {"copyalltoclipboard1", "copy all to clipboard"},
+        {"copyselectedtoclipboard1", "copy selected to clipboard (CTRL+C)"},
+        {"defineasvariableCTRLX1", "define as variable (CTRL+X)"},
+    };
+    for (const TMenuCase& c : menus) {
+        SCOPED_TRACE(c.name);
+        auto* item = Rechner().findChild<QAction*>(QString::fromLatin1(c.name));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(), QString::fromLatin1(c.caption));
+    }
+    QStringList bar;
+    for (QAction* item : Rechner().menuBar()->actions())
+        bar << item->objectName();
+    EXPECT_EQ(bar, QStringList({"optics1", "KonstanenSi1", "Konstantenbequem1", "stndig1", "windows1"}));
+    EXPECT_TRUE(Rechner().AutoMarker1->isCheckable());
+    EXPECT_FALSE(Rechner().AutoMarker1->isChecked());
+}
+
+TEST_F(GuiTest, ResizingPlacesHistoryAndInputLineAndStopsAtTheMinimum)
+{
+    Start();
+    QWidget* client = Rechner().centralWidget();
+    Rechner().resize(700, 400);
+    QCoreApplication::processEvents();
+    const int width = client->width();
+    const int height = client->height();
+    EXPECT_EQ(Rechner().ListBox1->geometry(), QRect(8, 32, width - 16, height - 65));
+    EXPECT_EQ(Rechner().Edit1->geometry(), QRect(32, height - 27, width - 40, 22));
+    EXPECT_EQ(Rechner().SpeedButton12->y(), height - 27);
+    EXPECT_EQ(Rechner().SpeedButton12->x(), 8);
+
+    Rechner().resize(100, 50);
+    QCoreApplication::processEvents();
+    EXPECT_GE(client->width(), 527);
+    EXPECT_GE(client->height(), 96);
+    EXPECT_GE(Rechner().ListBox1->height(), 31);
+}
+
+TEST_F(GuiTest, ATypedLineIsWhatEnterEvaluates)
+{
+    Start();
+    QTest::keyClicks(Rechner().Edit1, "6*7");
+    EXPECT_EQ(Rechner().InputLine(), "6*7");
+    // The pending line is the window's own: another window may set it.
+    Rechner().SetInputLine("2^10");
+    QTest::keyClick(Rechner().Edit1, Qt::Key_Return);
+    EXPECT_EQ(NewHistory(), QStringList({"2^10", "1024"}));
+}
+
+} // namespace quorbel
