@@ -26,6 +26,26 @@ enum : std::int32_t {
     ErrInternal = 200,
 };
 
+bool IsBinaryOperator(TTokenKind kind)
+{
+    return kind == tkPlus || kind == tkMinus || kind == tkTimes || kind == tkDivide || kind == tkPower;
+}
+
+// Lower binds tighter: the power, then multiplication and division, then
+// addition and subtraction.
+int BindingClass(TTokenKind op)
+{
+    switch (op) {
+    case tkPower:
+        return 1;
+    case tkTimes:
+    case tkDivide:
+        return 2;
+    default:
+        return 3;
+    }
+}
+
 std::string_view CutName(std::string_view name) { return name.substr(0, NameLength); }
 
 void LowerCase(std::string& text)
@@ -81,8 +101,7 @@ private:
     void FunctionDefinition();
     void ParameterList(TParameterList& parameters);
     const TExprNode* Expression();
-    const TExprNode* Term();
-    const TExprNode* PowerChain();
+    const TExprNode* MakeBinary(TTokenKind op, const TExprNode* left, const TExprNode* right);
     const TExprNode* Factor();
     const TExprNode* NestedFactor();
     const TExprNode* UnaryFactor();
@@ -267,46 +286,55 @@ void TParser::ParameterList(TParameterList& parameters)
 
 const TExprNode* TParser::Expression()
 {
-    const TExprNode* tree = Term();
-    while (!Failed() && (currentKind_ == tkPlus || currentKind_ == tkMinus)) {
+    // expression: term {(+|-) term}; term: power {(*|/) power};
+    // power: factor {^ factor}; all grouping to the left. The three rules run
+    // in one loop over explicit stacks instead of three nested functions, so
+    // a level of parentheses costs two stack frames rather than four.
+    const TExprNode* operands[4];
+    TTokenKind operators[3];
+    int operandCount = 0;
+    int operatorCount = 0;
+
+    operands[operandCount++] = Factor();
+    if (Failed())
+        return nullptr;
+    while (IsBinaryOperator(currentKind_)) {
         const TTokenKind op = currentKind_;
+        // What binds at least as tightly as the new operator is complete.
+        while (operatorCount > 0 && BindingClass(operators[operatorCount - 1]) <= BindingClass(op)) {
+            --operandCount;
+            operands[operandCount - 1] =
+                MakeBinary(operators[--operatorCount], operands[operandCount - 1], operands[operandCount]);
+        }
+        operators[operatorCount++] = op;
         if (!Accept(op))
             return nullptr;
-        const TExprNode* right = Term();
+        operands[operandCount++] = Factor();
         if (Failed())
             return nullptr;
-        tree = op == tkPlus ? Make<TAddNode>(tree, right) : Make<TSubNode>(tree, right);
     }
-    return Failed() ? nullptr : tree;
+    while (operatorCount > 0) {
+        --operandCount;
+        operands[operandCount - 1] =
+            MakeBinary(operators[--operatorCount], operands[operandCount - 1], operands[operandCount]);
+    }
+    return operands[0];
 }
 
-const TExprNode* TParser::Term()
+const TExprNode* TParser::MakeBinary(TTokenKind op, const TExprNode* left, const TExprNode* right)
 {
-    const TExprNode* tree = PowerChain();
-    while (!Failed() && (currentKind_ == tkTimes || currentKind_ == tkDivide)) {
-        const TTokenKind op = currentKind_;
-        if (!Accept(op))
-            return nullptr;
-        const TExprNode* right = PowerChain();
-        if (Failed())
-            return nullptr;
-        tree = op == tkTimes ? Make<TMulNode>(tree, right) : Make<TDivNode>(tree, right);
+    switch (op) {
+    case tkPlus:
+        return Make<TAddNode>(left, right);
+    case tkMinus:
+        return Make<TSubNode>(left, right);
+    case tkTimes:
+        return Make<TMulNode>(left, right);
+    case tkDivide:
+        return Make<TDivNode>(left, right);
+    default:
+        return Make<TPowerNode>(left, right);
     }
-    return Failed() ? nullptr : tree;
-}
-
-const TExprNode* TParser::PowerChain()
-{
-    const TExprNode* tree = Factor();
-    while (!Failed() && currentKind_ == tkPower) {
-        if (!Accept(tkPower))
-            return nullptr;
-        const TExprNode* right = Factor();
-        if (Failed())
-            return nullptr;
-        tree = Make<TPowerNode>(tree, right);
-    }
-    return Failed() ? nullptr : tree;
 }
 
 const TExprNode* TParser::Factor()
