@@ -85,9 +85,10 @@ void DoneEngine()
     DoneScanner();
     Variables.Clear();
     Functions.Clear();
-    StatementArena.Release();
-    WorkingText.clear();
-    WorkingText.shrink_to_fit();
+    StatementArena.Free();
+    std::string().swap(WorkingText);
+    FreeEvaluationStack();
+    FreeParserMemory();
 }
 
 } // namespace quorbel

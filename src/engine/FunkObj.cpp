@@ -141,6 +141,11 @@ std::vector<EvalFrame> EvalStack;
 
 } // namespace
 
+void FreeEvaluationStack()
+{
+    std::vector<EvalFrame>().swap(EvalStack);
+}
+
 unsigned TExprNode::Priority() const
 {
     switch (kind_) {

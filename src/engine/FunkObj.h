@@ -27,6 +27,9 @@ struct TCalcError {
     void Clear() { Code = 0; }
 };
 
+// Gives back the working memory of Evaluate, at the engine's end.
+void FreeEvaluationStack();
+
 // The error of the evaluation under way; the first error recorded stands.
 extern TCalcError EvalError;
 // Angle mode of the trigonometric functions: false is radians.

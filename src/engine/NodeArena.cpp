@@ -49,4 +49,12 @@ void TNodeArena::Release()
     used_ = 0;
 }
 
+void TNodeArena::Free()
+{
+    blocks_.clear();
+    sizes_.clear();
+    current_ = 0;
+    used_ = 0;
+}
+
 } // namespace quorbel

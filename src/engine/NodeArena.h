@@ -26,8 +26,10 @@ public:
         return new (place) T(std::forward<Args>(args)...);
     }
 
-    // Forgets every node; the first block is kept for the next tree.
+    // Forgets every node; a block is kept for the next tree.
     void Release();
+    // Forgets every node and gives all memory back.
+    void Free();
 
 private:
     void* Allocate(std::size_t size, std::size_t alignment);

@@ -504,6 +504,11 @@ const TExprNode* TParser::Call(const TFunctionDef& function)
 
 } // namespace
 
+void FreeParserMemory()
+{
+    std::vector<const TExprNode*>().swap(PendingArguments);
+}
+
 TParseOutcome ParseStatement(std::string& text, TNodeArena& arena)
 {
     LowerCase(text);

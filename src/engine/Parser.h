@@ -30,4 +30,7 @@ struct TParseOutcome {
 // when the whole statement succeeds. May throw FloatingPointFault.
 TParseOutcome ParseStatement(std::string& text, TNodeArena& arena);
 
+// Gives back the parser's working memory, at the engine's end.
+void FreeParserMemory();
+
 } // namespace quorbel
