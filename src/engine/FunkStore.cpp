@@ -7,40 +7,9 @@ TFunctionList Functions;
 
 TVariable& TVariableList::AddVariable(std::string_view name)
 {
-    if (auto found = index_.find(name); found != index_.end())
-        return *found->second;
-    entries_.push_back(TVariable{std::string(name), 0.0});
-    auto last = std::prev(entries_.end());
-    index_.emplace(last->name, last);
-    return *last;
-}
-
-TVariable* TVariableList::FindVariable(std::string_view name)
-{
-    auto found = index_.find(name);
-    return found == index_.end() ? nullptr : &*found->second;
-}
-
-const TVariable* TVariableList::FindVariable(std::string_view name) const
-{
-    auto found = index_.find(name);
-    return found == index_.end() ? nullptr : &*found->second;
-}
-
-void TVariableList::DeleteVariable(std::string_view name)
-{
-    auto found = index_.find(name);
-    if (found == index_.end())
-        return;
-    auto entry = found->second;
-    index_.erase(found);
-    entries_.erase(entry);
-}
-
-void TVariableList::Clear()
-{
-    index_.clear();
-    entries_.clear();
+    if (TVariable* existing = entries_.Find(name))
+        return *existing;
+    return entries_.Add(name, TVariable{std::string(name), 0.0}, false);
 }
 
 bool TParameterList::AddParameter(std::string_view name)
@@ -79,32 +48,16 @@ std::string TFunctionDef::Print() const
 
 void TFunctionList::AddFunction(std::unique_ptr<TFunctionDef> def)
 {
-    if (index_.contains(def->Name()))
+    if (entries_.Find(def->Name()) != nullptr)
         return;
-    entries_.push_front(std::move(def));
-    index_.emplace(entries_.front()->Name(), entries_.begin());
+    const std::string name = def->Name();
+    entries_.Add(name, std::move(def), true);
 }
 
 TFunctionDef* TFunctionList::FindFunction(std::string_view name) const
 {
-    auto found = index_.find(name);
-    return found == index_.end() ? nullptr : found->second->get();
-}
-
-void TFunctionList::DeleteFunction(std::string_view name)
-{
-    auto found = index_.find(name);
-    if (found == index_.end())
-        return;
-    auto entry = found->second;
-    index_.erase(found);
-    entries_.erase(entry);
-}
-
-void TFunctionList::Clear()
-{
-    index_.clear();
-    entries_.clear();
+    const auto* found = entries_.Find(name);
+    return found == nullptr ? nullptr : found->get();
 }
 
 } // namespace quorbel

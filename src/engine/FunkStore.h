@@ -4,27 +4,16 @@
 // 10 characters and compared exactly.
 
 #include "FunkObj.h"
+#include "NamedList.h"
 #include "NodeArena.h"
 
 #include <cstddef>
-#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace quorbel {
-
-// Hash and equality that let the name indexes be searched with a string_view.
-struct TNameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
-struct TNameEqual {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const { return a == b; }
-};
 
 struct TVariable {
     std::string name;
@@ -36,14 +25,14 @@ struct TVariable {
 
 class TVariableList {
 public:
-    using const_iterator = std::list<TVariable>::const_iterator;
+    using const_iterator = TNamedList<TVariable>::const_iterator;
 
     // Appends a variable of that name unless one exists; returns the entry.
     TVariable& AddVariable(std::string_view name);
-    TVariable* FindVariable(std::string_view name);
-    const TVariable* FindVariable(std::string_view name) const;
-    void DeleteVariable(std::string_view name);
-    void Clear();
+    TVariable* FindVariable(std::string_view name) { return entries_.Find(name); }
+    const TVariable* FindVariable(std::string_view name) const { return entries_.Find(name); }
+    void DeleteVariable(std::string_view name) { entries_.Erase(name); }
+    void Clear() { entries_.Clear(); }
 
     const_iterator begin() const { return entries_.begin(); }
     const_iterator end() const { return entries_.end(); }
@@ -51,8 +40,7 @@ public:
     bool empty() const { return entries_.empty(); }
 
 private:
-    std::list<TVariable> entries_;
-    std::unordered_map<std::string, std::list<TVariable>::iterator, TNameHash, TNameEqual> index_;
+    TNamedList<TVariable> entries_;
 };
 
 // The parameters of one definition in the order written.
@@ -97,9 +85,10 @@ private:
 
 class TFunctionList {
 public:
+    // Walks the definitions themselves rather than their owning pointers.
     class const_iterator {
     public:
-        using Base = std::list<std::unique_ptr<TFunctionDef>>::const_iterator;
+        using Base = TNamedList<std::unique_ptr<TFunctionDef>>::const_iterator;
         explicit const_iterator(Base it) : it_(it) {}
         const TFunctionDef& operator*() const { return **it_; }
         const TFunctionDef* operator->() const { return it_->get(); }
@@ -117,8 +106,8 @@ public:
     // Puts the definition at the front unless one of that name exists.
     void AddFunction(std::unique_ptr<TFunctionDef> def);
     TFunctionDef* FindFunction(std::string_view name) const;
-    void DeleteFunction(std::string_view name);
-    void Clear();
+    void DeleteFunction(std::string_view name) { entries_.Erase(name); }
+    void Clear() { entries_.Clear(); }
 
     const_iterator begin() const { return const_iterator(entries_.begin()); }
     const_iterator end() const { return const_iterator(entries_.end()); }
@@ -126,8 +115,7 @@ public:
     bool empty() const { return entries_.empty(); }
 
 private:
-    std::list<std::unique_ptr<TFunctionDef>> entries_;
-    std::unordered_map<std::string, std::list<std::unique_ptr<TFunctionDef>>::iterator, TNameHash, TNameEqual> index_;
+    TNamedList<std::unique_ptr<TFunctionDef>> entries_;
 };
 
 // The engine's two stores, filled by set and function statements.

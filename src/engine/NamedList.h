@@ -1,0 +1,74 @@
+#pragma once
+// An ordered list of entries with distinct names, searched by name in constant
+// time: the common ground of the variable and function stores.
+
+#include <cstddef>
+#include <list>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace quorbel {
+
+// Hash and equality that let the index be searched with a string_view.
+struct TNameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+struct TNameEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return a == b; }
+};
+
+template <class Entry>
+class TNamedList {
+public:
+    using List = std::list<Entry>;
+    using const_iterator = typename List::const_iterator;
+
+    Entry* Find(std::string_view name)
+    {
+        auto found = index_.find(name);
+        return found == index_.end() ? nullptr : &*found->second;
+    }
+    const Entry* Find(std::string_view name) const
+    {
+        auto found = index_.find(name);
+        return found == index_.end() ? nullptr : &*found->second;
+    }
+
+    // Adds an entry under a name that is not yet present, at the end or at the front.
+    Entry& Add(std::string_view name, Entry entry, bool atFront)
+    {
+        const auto place = entries_.insert(atFront ? entries_.begin() : entries_.end(), std::move(entry));
+        index_.emplace(std::string(name), place);
+        return *place;
+    }
+
+    void Erase(std::string_view name)
+    {
+        auto found = index_.find(name);
+        if (found == index_.end())
+            return;
+        const auto place = found->second;
+        index_.erase(found);
+        entries_.erase(place);
+    }
+
+    void Clear()
+    {
+        index_.clear();
+        entries_.clear();
+    }
+
+    const_iterator begin() const { return entries_.begin(); }
+    const_iterator end() const { return entries_.end(); }
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+
+private:
+    List entries_;
+    std::unordered_map<std::string, typename List::iterator, TNameHash, TNameEqual> index_;
+};
+
+} // namespace quorbel
