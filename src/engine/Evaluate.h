@@ -2,6 +2,7 @@
 // The engine's front end: the one entry through which the program evaluates a
 // line, the error messages, and the engine's start and end.
 
+#include "ErrorCodes.h"
 #include "FloatingPointFault.h"
 #include "FunkObj.h"
 #include "FunkStore.h"

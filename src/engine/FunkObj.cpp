@@ -1,5 +1,6 @@
 #include "FunkObj.h"
 
+#include "ErrorCodes.h"
 #include "FloatingPointFault.h"
 #include "NumberFormat.h"
 
@@ -19,14 +20,6 @@ constexpr long double PiExtended = 3.14159265358979323851L;
 // calculator has always shown 0 there; tan(1e20) is therefore an error.
 constexpr long double TrigLimit = 9223372036854775808.0L; // 2^63
 
-enum : std::int32_t {
-    ErrMissingOperand = 1,
-    ErrDivisionByZero = 2,
-    ErrLogarithm = 3,
-    ErrSquareRoot = 4,
-    ErrPower = 5,
-    ErrTrigParameter = 6,
-};
 
 // Records a domain error; the first one of an evaluation stands.
 double Fail(std::int32_t code)
@@ -199,13 +192,13 @@ double TExprNode::Evaluate() const
                     EvalStack.push_back({argument, 0, 0.0});
                 } else {
                     if (argument == nullptr)
-                        result = Fail(ErrMissingOperand);
+                        result = Fail(ErrMissingParameter);
                     EvalStack.pop_back();
                 }
             } else if (IsUnary(kind)) {
                 const TExprNode* operand = static_cast<const TUnaryNode*>(node)->operand;
                 if (operand == nullptr) {
-                    result = Fail(ErrMissingOperand);
+                    result = Fail(ErrMissingParameter);
                     EvalStack.pop_back();
                 } else if (stage == 0) {
                     EvalStack[top].stage = 1;
@@ -218,7 +211,7 @@ double TExprNode::Evaluate() const
                 const auto* binary = static_cast<const TBinaryNode*>(node);
                 const bool divisorFirst = kind == TNodeKind::Div;
                 if (binary->left == nullptr || binary->right == nullptr) {
-                    result = Fail(ErrMissingOperand);
+                    result = Fail(ErrMissingParameter);
                     EvalStack.pop_back();
                 } else if (stage == 0) {
                     EvalStack[top].stage = 1;

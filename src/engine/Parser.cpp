@@ -1,5 +1,6 @@
 #include "Parser.h"
 
+#include "ErrorCodes.h"
 #include "FunkStore.h"
 #include "NodeArena.h"
 #include "StackGuard.h"
@@ -13,18 +14,6 @@ namespace quorbel {
 
 namespace {
 
-enum : std::int32_t {
-    ErrMissingParameter = 1,
-    ErrParenthesisExpected = 100,
-    ErrFactorExpected = 102,
-    ErrEndExpected = 103,
-    ErrIdentifierExpected = 104,
-    ErrDuplicateIdentifier = 105,
-    ErrUndefined = 107,
-    DefinitionOk = 108,
-    ErrAssignExpected = 110,
-    ErrInternal = 200,
-};
 
 bool IsBinaryOperator(TTokenKind kind)
 {
