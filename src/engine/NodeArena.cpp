@@ -22,7 +22,7 @@ void* TNodeArena::Allocate(std::size_t size, std::size_t alignment)
         // Each new block doubles the last, so a huge tree takes few blocks.
         const std::size_t last = sizes_.empty() ? FirstBlockSize / 2 : sizes_.back();
         const std::size_t blockSize = std::max(last * 2, size + alignment);
-        blocks_.push_back(std::make_unique<std::byte[]>(blockSize));
+        blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(blockSize));
         sizes_.push_back(blockSize);
         current_ = blocks_.size() - 1;
         used_ = 0;

@@ -97,6 +97,51 @@ long long FirstDigitExponent(std::string_view text)
     return exponent + position;
 }
 
+// Exact powers of ten: every one up to 1e22 is a double.
+constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The common short number: at most 15 digits and a small exponent. Then the
+// digits form an exact double and so does the power of ten, and the one
+// rounding of a single multiplication or division gives the nearest double.
+bool ConvertShortNumber(std::string_view text, double& value)
+{
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int fractionDigits = 0;
+    bool inFraction = false;
+    std::size_t i = 0;
+    for (; i < text.size() && text[i] != 'e'; ++i) {
+        const char c = text[i];
+        if (c == '.' || c == ',') {
+            inFraction = true;
+            continue;
+        }
+        if (++digits > 15)
+            return false;
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+        fractionDigits += inFraction ? 1 : 0;
+    }
+    int exponent = 0;
+    if (i < text.size()) {
+        ++i;
+        const bool negative = i < text.size() && text[i] == '-';
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        if (text.size() - i > 3)
+            return false;
+        for (; i < text.size(); ++i)
+            exponent = exponent * 10 + (text[i] - '0');
+        exponent = negative ? -exponent : exponent;
+    }
+    const int scale = exponent - fractionDigits;
+    if (scale < -22 || scale > 22)
+        return false;
+    const auto m = static_cast<double>(mantissa);
+    value = scale >= 0 ? m * ExactPowersOfTen[scale] : m / ExactPowersOfTen[-scale];
+    return true;
+}
+
 } // namespace
 
 double ConvertNumber(std::string_view text)
@@ -109,6 +154,9 @@ double ConvertNumber(std::string_view text)
         hasDigit = hasDigit || IsDigit(text[i]);
     if (!hasDigit)
         return 0.0;
+    double value = 0.0;
+    if (ConvertShortNumber(text, value))
+        return value;
 
     // from_chars is locale-independent and correctly rounded; it only needs
     // the decimal comma turned into a point.
@@ -125,7 +173,6 @@ double ConvertNumber(std::string_view text)
         if (buffer[i] == ',')
             buffer[i] = '.';
 
-    double value = 0.0;
     const auto [end, ec] = std::from_chars(buffer, buffer + text.size(), value, std::chars_format::general);
     if (ec == std::errc::result_out_of_range) {
         if (FirstDigitExponent(text) > 0)

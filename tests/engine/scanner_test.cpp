@@ -1,6 +1,9 @@
 #include "EngineFixture.h"
 #include "lexical.h"
 
+#include <algorithm>
+#include <charconv>
+#include <random>
 #include <string>
 
 namespace quorbel {
@@ -90,6 +93,28 @@ TEST_F(ScannerTest, NumbersConvertToTheNearestDouble)
     };
     for (const NumberCase& c : cases)
         EXPECT_EQ(ConvertNumber(c.text), c.value) << c.text;
+}
+
+TEST_F(ScannerTest, ShortNumbersConvertExactlyAsLongOnesDo)
+{
+    // Short numbers take a quicker road; it must land on the same double as
+    // the general conversion for every digit string, point and exponent.
+    std::mt19937_64 random(20261213);
+    for (int i = 0; i < 50000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 15);
+        std::string text;
+        for (int d = 0; d < digits; ++d)
+            text += static_cast<char>('0' + random() % 10);
+        if (random() % 2)
+            text.insert(random() % (text.size() + 1), random() % 2 ? "." : ",");
+        if (random() % 2)
+            text += "e" + std::string(random() % 2 ? "-" : "") + std::to_string(random() % 30);
+        std::string reference = text;
+        std::replace(reference.begin(), reference.end(), ',', '.');
+        double expected = 0;
+        std::from_chars(reference.data(), reference.data() + reference.size(), expected);
+        ASSERT_EQ(ConvertNumber(text), expected) << text;
+    }
 }
 
 TEST_F(ScannerTest, NumbersBeyondTheDoubleRangeFault)
