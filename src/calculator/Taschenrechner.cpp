@@ -1,6 +1,7 @@
 #include "Taschenrechner.h"
 
 #include "ApplicationTitle.h"
+#include "ErrorCodes.h"
 #include "Evaluate.h"
 #include "HistoryText.h"
 #include "ListFiles.h"
@@ -101,12 +102,12 @@ void TRechner::DoCalculation()
     // went into the history; the application reports it.
     const EvalResult result = EvaluateExpression(ToEngine(FInputLine));
     switch (result.code) {
-    case 0:
+    case CodeOk:
         emit VariablesChanged();
         FInputLine = QString::fromStdString(FormatResult(result.value));
         ListBox1->addItem(FInputLine);
         break;
-    case 108:
+    case DefinitionOk:
         emit FunctionsChanged();
         ListBox1->addItem(EngineMessage(result.code));
         FInputLine.clear();
@@ -185,9 +186,9 @@ void TRechner::SpeedButton10Click()
 {
     const QString text = Edit1->text();
     const EvalResult result = EvaluateExpression(ToEngine(text));
-    if (result.code != 0) {
+    if (result.code != CodeOk) {
         // A function definition is stored even though it is no value to keep.
-        if (result.code == 108)
+        if (result.code == DefinitionOk)
             emit FunctionsChanged();
         ListBox1->addItem(QStringLiteral("not a valid expression"));
     } else {
@@ -195,7 +196,7 @@ void TRechner::SpeedButton10Click()
         ListBox1->addItem(statement);
         // A line that is itself a "set" statement has a value but cannot follow
         // "set t:="; t then takes the value all the same.
-        if (EvaluateExpression(ToEngine(statement)).code != 0)
+        if (EvaluateExpression(ToEngine(statement)).code != CodeOk)
             Variables.AddVariable("t").value = result.value;
         emit VariablesChanged();
     }

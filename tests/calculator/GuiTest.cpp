@@ -3,6 +3,8 @@
 #include "Evaluate.h"
 
 #include <QClipboard>
+
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 
@@ -85,10 +87,14 @@ void GuiTest::Calculate(const QString& line)
 {
     QLineEdit* edit = Rechner().Edit1;
     edit->selectAll();
+    // QTest types ASCII only; other text arrives as an input method would put it.
+    const bool ascii = std::all_of(line.begin(), line.end(), [](QChar c) { return c.unicode() < 128; });
     if (line.isEmpty())
         edit->clear();
-    else
+    else if (ascii)
         QTest::keyClicks(edit, line);
+    else
+        edit->insert(line);
     QTest::keyClick(edit, Qt::Key_Return);
 }
 

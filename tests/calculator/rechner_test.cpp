@@ -28,7 +28,10 @@ const TEntryCase EntryCases[] = {
     {"1,5*2", false, {"1,5*2", "3"}, "3"},
     {"1/3", true, {"1/3", "0.33333333333333"}, "0.33333333333333"},
     {"0.00001", false, {"0.00001", "1E-5"}, "1E-5"},
-    {"2+", true, {"2+"}, "2+"}, // the error line follows; checked below by prefix
+    // Lines the engine refuses, whatever they hold: the error follows the line.
+    {"2+", true, {"2+", "error: *"}, "2+"},
+    {"\u00e4\u20ac(", false, {"\u00e4\u20ac(", "error: *"}, "\u00e4\u20ac("},
+    {"", false, {"", "error: *"}, ""},
 };
 
 double VariableValue(const char* name)
@@ -51,18 +54,19 @@ TEST_F(GuiTest, EnteredLineGoesToHistoryAndLeavesResultSelectedOrCaretAtEnd)
         SCOPED_TRACE(c.line);
         Rechner().ListBox1->clear();
         Rechner().AutoMarker1->setChecked(c.autoselect);
-        Calculate(QString::fromLatin1(c.line));
+        Calculate(QString::fromUtf8(c.line));
 
         const QStringList history = History();
-        ASSERT_GE(history.size(), c.history.size());
-        EXPECT_EQ(history.mid(0, c.history.size()), c.history);
-        if (QString::fromLatin1(c.line) == "2+")
-            EXPECT_TRUE(history.last().startsWith("error: "));
-        else
-            EXPECT_EQ(history.size(), c.history.size());
+        ASSERT_EQ(history.size(), c.history.size());
+        for (int i = 0; i < history.size(); ++i) {
+            if (c.history[i].endsWith('*'))
+                EXPECT_TRUE(history[i].startsWith(c.history[i].chopped(1))) << history[i].toStdString();
+            else
+                EXPECT_EQ(history[i], c.history[i]);
+        }
 
         QLineEdit* edit = Rechner().Edit1;
-        EXPECT_EQ(edit->text(), QString::fromLatin1(c.inputLine));
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.inputLine));
         EXPECT_EQ(Rechner().InputLine(), edit->text());
         EXPECT_TRUE(edit->hasFocus());
         if (c.autoselect && !edit->text().isEmpty()) {
@@ -432,8 +436,9 @@ TEST_F(GuiTest, ControlsCarryTheirCaptionsAndHints)
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->text(), QString::fromLatin1(c.caption));
         EXPECT_EQ(button->toolTip(), QString::fromLatin1(c.hint));
-        if (*c.caption == '\0')
+        if (*c.caption == '\0') {
             EXPECT_FALSE(button->icon().pixmap(16, 16).isNull()); // the icon resource loads
+        }
         if (button != Rechner().SpeedButton12) { // toolbar order, left to right
             EXPECT_GT(button->x(), left);
             left = button->x();
