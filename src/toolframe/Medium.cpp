@@ -1,0 +1,83 @@
+#include "Medium.h"
+
+#include "Glasses.h"
+#include "NumberFormat.h"
+
+#include <cmath>
+
+namespace quorbel {
+
+TMedium::TMedium(TStyle style) : style_(std::move(style))
+{
+    airCaption_ = "air (n=1.000277)";
+    statusText_ = "index of refraction n=1 (" + style_.vacuumWord + "), c=299792458 m/s";
+}
+
+void TMedium::SetIndex(double index)
+{
+    index_ = index;
+    speed_ = SpeedOfLight / index;
+}
+
+void TMedium::Changed()
+{
+    if (Show)
+        Show();
+    if (Recalculate)
+        Recalculate(kind_);
+}
+
+void TMedium::SelectVacuum()
+{
+    kind_ = TKind::Vacuum;
+    SetIndex(1);
+    statusText_ = "index of refraction n=1 (" + style_.vacuumWord + "), c=299792458 m/s";
+    Changed();
+}
+
+void TMedium::SelectAir()
+{
+    kind_ = TKind::Air;
+    if (style_.fixedAir) {
+        SetIndex(FixedAirIndex);
+        statusText_ = "index of refraction n=1.000277 (air), c=" + FormatGeneral(speed_, ResultDigits) + " m/s";
+        Changed();
+    } else {
+        NewAirIndex();
+        if (Recalculate)
+            Recalculate(kind_);
+    }
+}
+
+void TMedium::SelectUserDefined(double index)
+{
+    kind_ = TKind::UserDefined;
+    SetIndex(index);
+    statusText_ = "index of refraction n=" + FormatGeneral(index_, 15) + " (user defined), c=" +
+                  FormatGeneral(speed_, 15) + " m/s";
+    Changed();
+}
+
+void TMedium::NewAirIndex()
+{
+    if (style_.fixedAir || !VacuumWavelength)
+        return;
+    const double wavelength = VacuumWavelength();
+    const double air = AirIndex(wavelength);
+    airCaption_ = "air (n=" + FormatGeneral(air, 7) + ")";
+    if (kind_ == TKind::Air) {
+        SetIndex(air);
+        statusText_ = "index of refraction n=" + FormatGeneral(air, 7) + " (air @ " +
+                      FormatGeneral(std::round(static_cast<long double>(wavelength) * 1e9L), 15) + "nm ), c=" +
+                      FormatGeneral(speed_, 15) + " m/s";
+    }
+    if (Show)
+        Show();
+}
+
+double TMedium::IndexForDialog() const
+{
+    return style_.dialogIndexFromSpeed ? SpeedOfLight / speed_ : index_;
+}
+
+} // namespace quorbel

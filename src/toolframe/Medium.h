@@ -1,0 +1,78 @@
+#pragma once
+// The medium the light travels in, for the windows with the medium menu:
+// vacuum, air or a user-defined index, with the menu's air caption and the
+// status-bar text. The windows differ in a few texts and in how they take the
+// air index; those are the style. No Qt: the sheet that owns the medium runs
+// it without a window, and the menu only mirrors it.
+
+#include <functional>
+#include <string>
+
+namespace quorbel {
+
+inline constexpr double SpeedOfLight = 299792458; // m/s in vacuum
+
+class TMedium {
+public:
+    enum class TKind { Vacuum, Air, UserDefined };
+
+    struct TStyle {
+        // The word in the vacuum status text; the Fabry-Perot and focussing
+        // windows have always written "vaccum".
+        std::string vacuumWord = "vacuum";
+        // True: air is the fixed index 1.000277 with a fixed caption (the
+        // Fabry-Perot window). False: air follows AirIndex of the window's
+        // vacuum wavelength, and the caption shows it.
+        bool fixedAir = false;
+        // The index handed to the dialog is c0 / c rather than n.
+        bool dialogIndexFromSpeed = false;
+    };
+
+    explicit TMedium(TStyle style);
+
+    // The window's vacuum wavelength in metres, for the air index.
+    std::function<double()> VacuumWavelength;
+    // Runs after every change of the medium: the window recomputes the fields
+    // that depend on it (which ones may depend on the kind chosen).
+    std::function<void(TKind)> Recalculate;
+    // Runs whenever the kind, a caption or the status text may have changed,
+    // before Recalculate: a menu and a status bar show them.
+    std::function<void()> Show;
+
+    // The three menu commands: choose the medium, show it, recalculate.
+    void SelectVacuum();
+    void SelectAir();
+    void SelectUserDefined(double index);
+
+    // The air index for the window's current wavelength: rewrites the air
+    // caption and, while air is the medium, the index and the status text.
+    // Windows whose air follows the wavelength run it after every change.
+    void NewAirIndex();
+
+    TKind Kind() const { return kind_; }
+    double Index() const { return index_; }
+    // Speed of light in the medium, m/s.
+    double Speed() const { return speed_; }
+    // What the index dialog is told before it opens.
+    double IndexForDialog() const;
+    const std::string& AirCaption() const { return airCaption_; }
+    const std::string& StatusText() const { return statusText_; }
+    const TStyle& Style() const { return style_; }
+
+    static constexpr double FixedAirIndex = 1.000277;
+    static constexpr const char* VacuumCaption = "vacuum (n=1)";
+    static constexpr const char* UserDefinedCaption = "user defined";
+
+private:
+    void SetIndex(double index);
+    void Changed();
+
+    TStyle style_;
+    TKind kind_ = TKind::Vacuum;
+    double index_ = 1;
+    double speed_ = SpeedOfLight;
+    std::string airCaption_;
+    std::string statusText_;
+};
+
+} // namespace quorbel

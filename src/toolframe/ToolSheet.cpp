@@ -1,0 +1,117 @@
+#include "ToolSheet.h"
+
+#include "Evaluate.h"
+#include "PlainViews.h"
+
+namespace quorbel {
+
+namespace {
+
+class TPlainViewFactory : public TFieldViewFactory {
+public:
+    std::unique_ptr<TEditView> MakeEdit(int, const TFieldSpec&) override
+    {
+        return std::make_unique<TPlainEditView>();
+    }
+    std::unique_ptr<TUnitView> MakeUnitBox(int, const TFieldSpec&) override
+    {
+        return std::make_unique<TPlainUnitView>();
+    }
+};
+
+} // namespace
+
+TToolSheet::TToolSheet(std::span<const TFieldSpec> table) : table_(table), fields_(table.size()) {}
+
+TToolSheet::~TToolSheet() = default;
+
+void TToolSheet::InitFields(TFieldViewFactory* views)
+{
+    TPlainViewFactory plain;
+    if (!views)
+        views = &plain;
+    edits_.clear();
+    unitBoxes_.clear();
+    for (std::size_t i = 0; i < table_.size(); ++i) {
+        const TFieldSpec& spec = table_[i];
+        const int number = static_cast<int>(i);
+        edits_.push_back(views->MakeEdit(number, spec));
+        unitBoxes_.push_back(spec.unitBox.empty() ? nullptr : views->MakeUnitBox(number, spec));
+        fields_[i].InitField(number, *this, *edits_.back(), unitBoxes_.back().get(), spec.interval,
+                             spec.precision, spec.startUnit, spec.units, spec.recalculation);
+    }
+}
+
+void TToolSheet::Edit1Change(int field)
+{
+    if (!IsField(field))
+        return;
+    TValueWithUnit& f = Field(field);
+    const std::string text = f.Edit().Text();
+    const EvalResult result = EvaluateExpression(text);
+    if (result.code == 0)
+        f.SetValue(result.value);
+    else
+        OfferFailedEntry(field);
+    ValueChanged(field);
+}
+
+void TToolSheet::OfferFailedEntry(int field)
+{
+    Field(field).SetValue(0);
+}
+
+void TToolSheet::Escape(int field)
+{
+    if (IsField(field))
+        Field(field).SetValue(0);
+}
+
+void TToolSheet::UnitChange(int field, int unitIndex)
+{
+    if (IsField(field))
+        Field(field).SetUnit(unitIndex);
+}
+
+void TToolSheet::Paste(int field, const std::string& text)
+{
+    if (!IsField(field))
+        return;
+    Field(field).Edit().SetText(text);
+    Edit1Change(field);
+}
+
+void TToolSheet::ValueChanged(int field)
+{
+    if (!IsField(field))
+        return;
+    UpdateModel(field, Field(field).Value());
+    // Copied: a window's tail must not pull the list from under the loop.
+    const std::vector<int> list = Field(field).RecalculationList();
+    for (int other : list)
+        Recalculate(other);
+}
+
+void TToolSheet::Recalculate(int field)
+{
+    if (!IsField(field))
+        return;
+    TValueWithUnit& f = Field(field);
+    f.SetValue(ComputeField(field) / f.Factor());
+}
+
+void TToolSheet::RecalculateRange(int first, int last)
+{
+    for (int field = first; field <= last; ++field)
+        Recalculate(field);
+}
+
+void TToolSheet::Enter(int field, double shownValue)
+{
+    if (!IsField(field))
+        return;
+    Field(field).SetValue(shownValue);
+    ValueChanged(field);
+}
+
+} // namespace quorbel

@@ -1,0 +1,104 @@
+#pragma once
+// The part of a tool window that holds numbers: its numbered fields, set up
+// from a table, and its model. A window derives a sheet, writes its field
+// table and two switches on the field number (UpdateModel for ValueChanged,
+// ComputeField for Recalculate), and gets the typed entry, Escape, unit change
+// and paste of every tool window from here. No Qt: a sheet runs on plain views
+// as well as on widgets.
+
+#include "ValueWithUnit.h"
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorbel {
+
+// One row of a field table; the row's index is the field number.
+struct TFieldSpec {
+    std::string_view edit;      // objectName of the edit box, "Edit1"
+    std::string_view unitBox;   // objectName of the unit drop-down, "" for none
+    std::string_view units;     // "m=1,cm=1e-2,mm=1e-3"; "" for none
+    int startUnit = 0;          // index into the unit list
+    int precision = 8;          // significant digits shown
+    std::string_view interval;  // "]0,+inf["
+    std::string_view recalculation; // "1,2,3,4"
+};
+
+// Makes the boxes of each field: widgets in a window, plain ones otherwise.
+class TFieldViewFactory {
+public:
+    virtual ~TFieldViewFactory() = default;
+    virtual std::unique_ptr<TEditView> MakeEdit(int field, const TFieldSpec& spec) = 0;
+    // Called only for rows that name a unit box.
+    virtual std::unique_ptr<TUnitView> MakeUnitBox(int field, const TFieldSpec& spec) = 0;
+};
+
+class TToolSheet : public TFieldOperations {
+public:
+    // The table must outlive the sheet (it is a constant of the window).
+    explicit TToolSheet(std::span<const TFieldSpec> table);
+    ~TToolSheet() override;
+    TToolSheet(const TToolSheet&) = delete;
+    TToolSheet& operator=(const TToolSheet&) = delete;
+
+    // Sets the fields up in table order (InitField), on the factory's boxes or,
+    // without one, on plain boxes. Call once.
+    void InitFields(TFieldViewFactory* views = nullptr);
+
+    int FieldCount() const { return static_cast<int>(fields_.size()); }
+    bool IsField(int field) const { return field >= 0 && field < FieldCount(); }
+    TValueWithUnit& Field(int field) { return fields_.at(static_cast<std::size_t>(field)); }
+    const TValueWithUnit& Field(int field) const { return fields_.at(static_cast<std::size_t>(field)); }
+    std::span<const TFieldSpec> Table() const { return table_; }
+    // What the field's edit box shows.
+    std::string Text(int field) const { return Field(field).Edit().Text(); }
+
+    // The user's ways of changing a field. Each ignores a field number the
+    // sheet does not have.
+    //
+    // The edit box was left or Enter pressed: its text is evaluated as a
+    // calculator expression and offered to the field (0 when it does not
+    // evaluate), then ValueChanged runs whether or not the field took it.
+    // A floating-point fault of the evaluation escapes to the caller.
+    void Edit1Change(int field);
+    // Escape: 0 is offered to the field, without ValueChanged.
+    void Escape(int field);
+    // A unit chosen in the field's drop-down: the shown number changes, the
+    // value does not, nothing is recalculated.
+    void UnitChange(int field, int unitIndex);
+    // Pasted text replaces the edit box's text and is taken as typed.
+    void Paste(int field, const std::string& text);
+    // Typing: text replaces the box's text, then Edit1Change as on leaving it.
+    void Type(int field, const std::string& text) { Paste(field, text); }
+
+    // TFieldOperations: the model takes the field's value, then the fields of
+    // its recalculation list are recomputed in order; a recomputed field is
+    // offered its model value in its shown unit.
+    void ValueChanged(int field) override;
+    void Recalculate(int field) override;
+    // Recalculate for first..last inclusive, in order.
+    void RecalculateRange(int first, int last);
+    // SetValue and ValueChanged, as a window does for its start values.
+    void Enter(int field, double shownValue);
+
+protected:
+    // The ValueChanged switch: store the field's SI value v into the model
+    // (only where the window's conditions hold) and do the window's tail.
+    virtual void UpdateModel(int field, double v) = 0;
+    // The Recalculate switch: the field's SI value computed from the model.
+    virtual double ComputeField(int field) = 0;
+    // What a typed text that does not evaluate offers to the field: 0 here;
+    // the conversion window offers the field's current value instead.
+    virtual void OfferFailedEntry(int field);
+
+private:
+    std::span<const TFieldSpec> table_;
+    std::vector<TValueWithUnit> fields_;
+    std::vector<std::unique_ptr<TEditView>> edits_;
+    std::vector<std::unique_ptr<TUnitView>> unitBoxes_;
+};
+
+} // namespace quorbel
