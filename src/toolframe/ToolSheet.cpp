@@ -40,6 +40,7 @@ void TToolSheet::InitFields(TFieldViewFactory* views)
         fields_[i].InitField(number, *this, *edits_.back(), unitBoxes_.back().get(), spec.interval,
                              spec.precision, spec.startUnit, spec.units, spec.recalculation);
     }
+    Start();
 }
 
 void TToolSheet::Edit1Change(int field)

@@ -45,7 +45,7 @@ public:
     TToolSheet& operator=(const TToolSheet&) = delete;
 
     // Sets the fields up in table order (InitField), on the factory's boxes or,
-    // without one, on plain boxes. Call once.
+    // without one, on plain boxes; then Start. Call once.
     void InitFields(TFieldViewFactory* views = nullptr);
 
     int FieldCount() const { return static_cast<int>(fields_.size()); }
@@ -85,6 +85,8 @@ public:
     void Enter(int field, double shownValue);
 
 protected:
+    // The model's start values, entered and shown (typically through Enter).
+    virtual void Start() {}
     // The ValueChanged switch: store the field's SI value v into the model
     // (only where the window's conditions hold) and do the window's tail.
     virtual void UpdateModel(int field, double v) = 0;

@@ -1,6 +1,6 @@
 #include "Evaluate.h"
+#include "LensSheet.h"
 #include "PlainViews.h"
-#include "ToolSheet.h"
 
 #include <gtest/gtest.h>
 
@@ -11,64 +11,16 @@
 namespace quorbel {
 namespace {
 
-// A small lens sheet: focal length, refractive power, f-number from the
-// diameter, transmission and reflection of a coating (each the other's
-// complement), and an angle of incidence.
-constexpr std::array<TFieldSpec, 7> LensTable = {{
-    {"Edit1", "ComboBox1", "m=1,cm=1e-2,mm=1e-3", 2, 6, "]0,+inf[", "1,2"},
-    {"Edit2", "ComboBox2", "dpt=1,1/mm=1000", 0, 6, "]-inf|+inf[", "0,2,1"},
-    {"Edit3", "", "", 0, 6, "]0,+inf[", "0,1"},
-    {"Edit4", "ComboBox4", "m=1,cm=1e-2,mm=1e-3", 2, 4, "]0,+inf[", "2"},
-    {"Edit5", "ComboBox5", " =1,%=0.01", 1, 8, "[0,1]", "4,5"},
-    {"Edit6", "ComboBox6", " =1,%=0.01", 1, 8, "[0,1]", "4"},
-    {"Edit7", "ComboBox7", "rad=1,\u00b0=0.017453292519943", 1, 8, "[0,1.5707963267949[", ""},
-}};
-
-class TLensSheet : public TToolSheet {
-public:
-    TLensSheet() : TToolSheet(LensTable)
-    {
-        InitFields();
-        Enter(0, 100);
-        Enter(3, 25);
-        Enter(4, 90);
-        Enter(6, 30);
-    }
-
-    double f = 0.1, D = 0.025, T = 0.9, theta = 0;
-    std::vector<std::string> calls;
-
-protected:
-    void UpdateModel(int field, double v) override
-    {
-        calls.push_back("V" + std::to_string(field));
-        switch (field) {
-        case 0: f = v; break;
-        case 1: if (v > 0) f = 1 / v; break; // a diverging power is not taken
-        case 2: f = v * D; break;
-        case 3: D = v; break;
-        case 4: T = v; break;
-        case 5: T = 1 - v; break;
-        case 6: theta = v; break;
-        }
-    }
-    double ComputeField(int field) override
-    {
-        calls.push_back("R" + std::to_string(field));
-        switch (field) {
-        case 0: return f;
-        case 1: return 1 / f;
-        case 2: return f / D;
-        case 3: return D;
-        case 4: return T;
-        case 5: return 1 - T;
-        default: return theta;
-        }
-    }
+// The lens sheet on plain boxes, as a window's sheet is tested.
+struct TPlainLens : TLensSheet {
+    TPlainLens() { InitFields(); }
 };
 
 // The conversion window's rule: a text that does not evaluate leaves the field as it was.
 class TKeepingLensSheet : public TLensSheet {
+public:
+    TKeepingLensSheet() { InitFields(); }
+
 protected:
     void OfferFailedEntry(int field) override { Field(field).SetValue(Field(field).Value() / Field(field).Factor()); }
 };
@@ -92,7 +44,7 @@ const std::vector<std::string> StartTexts = {"100", "10", "4", "25", "90", "10",
 
 TEST_F(ToolSheetTest, StartsFromItsModel)
 {
-    TLensSheet sheet;
+    TPlainLens sheet;
     EXPECT_EQ(Texts(sheet), StartTexts);
 }
 
@@ -128,7 +80,7 @@ TEST_F(ToolSheetTest, TypedTextsReachTheModelAndTheListedFields)
         {6, "45+45", {"100", "10", "4", "25", "90", "10", "90"}},
     };
     for (const Case& c : cases) {
-        TLensSheet sheet;
+        TPlainLens sheet;
         sheet.Type(c.field, c.typed);
         EXPECT_EQ(Texts(sheet), c.texts) << "field " << c.field << " typed \"" << c.typed << '"';
     }
@@ -136,7 +88,7 @@ TEST_F(ToolSheetTest, TypedTextsReachTheModelAndTheListedFields)
 
 TEST_F(ToolSheetTest, UsesTheUsersVariablesAndSwallowsDefinitions)
 {
-    TLensSheet sheet;
+    TPlainLens sheet;
     ASSERT_EQ(EvaluateExpression("set f0:=80").code, 0);
     sheet.Type(0, "f0/2");
     EXPECT_EQ(sheet.Text(0), "40");
@@ -148,7 +100,7 @@ TEST_F(ToolSheetTest, UsesTheUsersVariablesAndSwallowsDefinitions)
 
 TEST_F(ToolSheetTest, CallsValueChangedThenTheRecalculationListInOrder)
 {
-    TLensSheet sheet;
+    TPlainLens sheet;
     sheet.calls.clear();
     sheet.Type(1, "4");
     EXPECT_EQ(sheet.calls, (std::vector<std::string>{"V1", "R0", "R2", "R1"}));
@@ -167,7 +119,7 @@ TEST_F(ToolSheetTest, CallsValueChangedThenTheRecalculationListInOrder)
 
 TEST_F(ToolSheetTest, EscapeOffersZeroWithoutValueChanged)
 {
-    TLensSheet sheet;
+    TPlainLens sheet;
     sheet.calls.clear();
     sheet.Field(0).Edit().SetText("55");
     sheet.Escape(0);
@@ -183,7 +135,7 @@ TEST_F(ToolSheetTest, EscapeOffersZeroWithoutValueChanged)
 
 TEST_F(ToolSheetTest, UnitChangesConvertTheShownNumberOnly)
 {
-    TLensSheet sheet;
+    TPlainLens sheet;
     const double f = sheet.Field(0).Value();
     sheet.calls.clear();
     sheet.UnitChange(0, 1);
@@ -207,7 +159,7 @@ TEST_F(ToolSheetTest, UnitChangesConvertTheShownNumberOnly)
 
 TEST_F(ToolSheetTest, PasteIsTakenAsTyping)
 {
-    TLensSheet sheet;
+    TPlainLens sheet;
     sheet.Paste(3, "12,5");
     EXPECT_EQ(sheet.Text(3), "12.5");
     EXPECT_EQ(sheet.Text(2), "8");
@@ -232,7 +184,7 @@ TEST_F(ToolSheetTest, AWindowMayKeepTheOldValueForTextsThatDoNotEvaluate)
 
 TEST_F(ToolSheetTest, IgnoresFieldNumbersItDoesNotHave)
 {
-    TLensSheet sheet;
+    TPlainLens sheet;
     sheet.calls.clear();
     sheet.Type(7, "1");
     sheet.Escape(-1);
@@ -244,7 +196,7 @@ TEST_F(ToolSheetTest, IgnoresFieldNumbersItDoesNotHave)
 
 TEST_F(ToolSheetTest, LetsFloatingPointFaultsEscape)
 {
-    TLensSheet sheet;
+    TPlainLens sheet;
     EXPECT_THROW(sheet.Type(0, "10^400"), FloatingPointFault);
     // The next entry works normally.
     sheet.Type(0, "20");

@@ -1,0 +1,52 @@
+#pragma once
+// The medium menu of the windows that work in a medium: "vacuum (n=1)", the
+// air item and "user defined", exactly one of them checked, mirroring a
+// TMedium and writing its status text into the window's status bar. What
+// differs between the windows (menu title, texts, how air is taken, what is
+// recalculated) lives in the medium's style and callbacks, not here.
+
+#include "Medium.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QActionGroup;
+class QMenu;
+class QWidget;
+
+namespace quorbel {
+
+class TIndexForm;
+
+class TMediumMenu : public QObject {
+    Q_OBJECT
+
+public:
+    // Builds the menu (objectName "speedoflight1") with the given title, as a
+    // child of window, and shows the medium's state; showStatus writes the
+    // status text where the window shows it.
+    TMediumMenu(QWidget* window, const QString& title, TMedium& medium, TIndexForm& dialog,
+                std::function<void(const QString&)> showStatus);
+
+    QMenu* Menu;
+    QAction* vacuum1;
+    QAction* airn10002931;
+    QAction* userdefined1;
+
+    void vacuum1Click();
+    void airn10002931Click();
+    void userdefined1Click();
+
+    // Check marks, air caption and status text from the medium.
+    void ShowMedium();
+
+private:
+    TMedium& medium_;
+    TIndexForm& dialog_;
+    std::function<void(const QString&)> showStatus_;
+};
+
+} // namespace quorbel

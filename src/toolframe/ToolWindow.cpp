@@ -1,0 +1,350 @@
+#include "ToolWindow.h"
+
+#include "CalculatorInput.h"
+#include "FormatRichEdit.h"
+#include "RichEditV2.h"
+#include "VarnexSites.h"
+#include "WindowToggles.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace quorbel {
+
+namespace {
+
+QAction* NamedAction(QObject* parent, const char* name, const QString& text)
+{
+    auto* action = new QAction(text, parent);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+} // namespace
+
+TToolWindow::TToolWindow(TCalculatorInput& calculator, TToolWindowStyle style, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      calculator_(calculator), style_(std::move(style))
+{
+    setWindowTitle(style_.caption);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    const TClipboardItems items = AddClipboardItems(PopupMenu1, QStringLiteral("1"));
+    copy1 = items.copy;
+    paste1 = items.paste;
+    copytocalculator1 = items.toCalculator;
+
+    additionalinfo1 = NamedAction(this, "additionalinfo1", QStringLiteral("hide info"));
+    additionalinfo1->setCheckable(true);
+    additionalinfo1->setChecked(true);
+    connect(additionalinfo1, &QAction::triggered, this, [this] { ApplyInfoHeight(); });
+    menuBar()->addAction(additionalinfo1);
+
+    InfoBox = new QGroupBox(QStringLiteral("Did you know ..."), this);
+    InfoBox->setObjectName(QStringLiteral("InfoBox"));
+    RichEdit1 = new TRichEditV2(InfoBox);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setFont(QFont(QStringLiteral("Arial"), 10));
+    RichEdit1->SetStyle(TTextStyle::Normal);
+    RichEdit1->setToolTip(QStringLiteral("right click for more info"));
+    RichEdit1->setFixedHeight(72);
+    auto* infoLayout = new QVBoxLayout(InfoBox);
+    infoLayout->addWidget(RichEdit1);
+    connect(RichEdit1, &TRichEditV2::MouseDown, this, &TToolWindow::RichEdit1MouseDown);
+
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    VarnexGermany1 = NamedAction(PopupMenu2, "VarnexGermany1", QStringLiteral("Varnex Germany (www.varnex.example/de)"));
+    VarnexUSA1 = NamedAction(PopupMenu2, "VarnexUSA1", QStringLiteral("Varnex USA (www.varnex.example/us)"));
+    PopupMenu2->addAction(VarnexGermany1);
+    PopupMenu2->addAction(VarnexUSA1);
+    connect(VarnexGermany1, &QAction::triggered, this, &TToolWindow::VarnexGermany);
+    connect(VarnexUSA1, &QAction::triggered, this, &TToolWindow::VarnexUSA);
+}
+
+TToolWindow::~TToolWindow() = default;
+
+bool TToolWindow::RegisterToggle(TWindowToggles& toggles)
+{
+    return toggles.AttachWindow(style_.toggleItem, this);
+}
+
+void TToolWindow::BindSheet(TToolSheet& sheet)
+{
+    sheet_ = &sheet;
+    widgets_ = std::make_unique<TFieldWidgetFactory>(this);
+    sheet.InitFields(widgets_.get());
+    for (QLineEdit* edit : widgets_->edits) {
+        if (!edit)
+            continue;
+        edit->installEventFilter(this);
+    }
+    for (QComboBox* box : widgets_->unitBoxes) {
+        if (!box)
+            continue;
+        // activated: the user's choice only, not the window's own selections.
+        connect(box, &QComboBox::activated, this, [this, box](int index) { ComboBox1Change(box, index); });
+    }
+}
+
+QLineEdit* TToolWindow::FieldEdit(int field) const
+{
+    if (!widgets_ || field < 0 || field >= static_cast<int>(widgets_->edits.size()))
+        return nullptr;
+    return widgets_->edits[static_cast<std::size_t>(field)];
+}
+
+QComboBox* TToolWindow::FieldUnitBox(int field) const
+{
+    if (!widgets_ || field < 0 || field >= static_cast<int>(widgets_->unitBoxes.size()))
+        return nullptr;
+    return widgets_->unitBoxes[static_cast<std::size_t>(field)];
+}
+
+void TToolWindow::ArrangeWindow(QWidget* body)
+{
+    central_ = new QWidget(this);
+    central_->setObjectName(QStringLiteral("ClientArea"));
+    auto* layout = new QVBoxLayout(central_);
+    if (body)
+        layout->addWidget(body);
+    layout->addWidget(InfoBox);
+    setCentralWidget(central_);
+    // The client area keeps its natural size; the window's height then cuts
+    // it off below the info box or across it.
+    central_->setFixedSize(central_->sizeHint());
+    layout->activate();
+    if (statusBar_)
+        statusBar_->raise();
+    ApplyInfoHeight();
+}
+
+QStatusBar* TToolWindow::StatusBar1()
+{
+    if (!statusBar_) {
+        statusBar_ = statusBar();
+        statusBar_->setObjectName(QStringLiteral("StatusBar1"));
+        statusBar_->setSizeGripEnabled(false);
+        QFont plain = statusBar_->font();
+        plain.setBold(false);
+        statusBar_->setFont(plain);
+        statusText_ = new QLabel(statusBar_);
+        statusText_->setObjectName(QStringLiteral("StatusText"));
+        statusBar_->addWidget(statusText_, 1);
+    }
+    return statusBar_;
+}
+
+void TToolWindow::SetStatusText(const QString& text)
+{
+    StatusBar1();
+    statusText_->setText(text);
+}
+
+QString TToolWindow::StatusText() const
+{
+    return statusText_ ? statusText_->text() : QString();
+}
+
+void TToolWindow::AddMenu(QMenu* menu)
+{
+    menuBar()->insertMenu(additionalinfo1, menu);
+}
+
+TToolWindow::TClipboardItems TToolWindow::AddClipboardItems(QMenu* menu, const QString& suffix)
+{
+    TClipboardItems items{};
+    items.copy = new QAction(QStringLiteral("copy"), menu);
+    items.copy->setObjectName(QStringLiteral("copy") + suffix);
+    items.paste = new QAction(QStringLiteral("paste"), menu);
+    items.paste->setObjectName(QStringLiteral("paste") + suffix);
+    items.toCalculator = new QAction(QStringLiteral("copy to calculator"), menu);
+    items.toCalculator->setObjectName(QStringLiteral("copytocalculator") + suffix);
+    menu->addAction(items.copy);
+    menu->addAction(items.paste);
+    menu->addAction(items.toCalculator);
+    connect(items.copy, &QAction::triggered, this, &TToolWindow::copy1Click);
+    connect(items.paste, &QAction::triggered, this, &TToolWindow::paste1Click);
+    connect(items.toCalculator, &QAction::triggered, this, &TToolWindow::copytocalculator1Click);
+    pasteItems_.push_back(items.paste);
+    connect(menu, &QMenu::aboutToShow, this, &TToolWindow::PopupMenu1Popup, Qt::UniqueConnection);
+    return items;
+}
+
+void TToolWindow::UsePopupMenu(QLineEdit* edit, QMenu* menu)
+{
+    for (auto& entry : popupMenus_) {
+        if (entry.first == edit) {
+            entry.second = menu;
+            return;
+        }
+    }
+    popupMenus_.emplace_back(edit, menu);
+}
+
+void TToolWindow::Edit1Change(QObject* sender)
+{
+    if (sheet_)
+        sheet_->Edit1Change(FieldTag(sender));
+}
+
+bool TToolWindow::Edit1KeyPress(QObject* sender, int key)
+{
+    if (!sheet_)
+        return false;
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Edit1Change(sender);
+        return true;
+    case Qt::Key_Escape:
+        sheet_->Escape(FieldTag(sender));
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TToolWindow::ComboBox1Change(QComboBox* sender, int index)
+{
+    if (sheet_)
+        sheet_->UnitChange(FieldTag(sender), index);
+}
+
+void TToolWindow::PopupMenu1Popup()
+{
+    const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
+    const bool hasText = clip && clip->hasText();
+    for (QAction* paste : pasteItems_)
+        paste->setEnabled(hasText);
+}
+
+void TToolWindow::copy1Click()
+{
+    if (popupEdit_)
+        QGuiApplication::clipboard()->setText(popupEdit_->text());
+}
+
+void TToolWindow::paste1Click()
+{
+    if (!popupEdit_)
+        return;
+    popupEdit_->setText(QGuiApplication::clipboard()->text());
+    Edit1Change(popupEdit_);
+}
+
+void TToolWindow::copytocalculator1Click()
+{
+    if (!popupEdit_)
+        return;
+    calculator_.InsertIntoInputLine(popupEdit_->text());
+    calculator_.BringCalculatorToFront();
+}
+
+void TToolWindow::additionalinfo1Click()
+{
+    additionalinfo1->trigger();
+}
+
+bool TToolWindow::InfoShown() const
+{
+    return additionalinfo1->isChecked();
+}
+
+int TToolWindow::InfoShownHeight() const
+{
+    return InfoBox->geometry().top() + InfoBox->height() + style_.infoShownMargin;
+}
+
+int TToolWindow::InfoHiddenHeight() const
+{
+    return InfoBox->geometry().top() + style_.infoHiddenMargin;
+}
+
+void TToolWindow::ApplyInfoHeight()
+{
+    const bool shown = InfoShown();
+    additionalinfo1->setText(shown ? QStringLiteral("hide info") : QStringLiteral("additional info"));
+    const int width = central_ ? central_->width() : this->width();
+    setFixedSize(width, shown ? InfoShownHeight() : InfoHiddenHeight());
+}
+
+void TToolWindow::RichEdit1MouseDown(const QPoint& globalPosition)
+{
+    PopupMenu2->popup(globalPosition);
+}
+
+void TToolWindow::VarnexGermany()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(VarnexGermanyAddress)));
+}
+
+void TToolWindow::VarnexUSA()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(VarnexUSAAddress)));
+}
+
+void TToolWindow::FormActivate()
+{
+    ShowRandomTip(*RichEdit1);
+}
+
+bool TToolWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QMainWindow::event(event);
+}
+
+bool TToolWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (!edit || FieldTag(edit) < 0)
+        return QMainWindow::eventFilter(watched, event);
+
+    switch (event->type()) {
+    case QEvent::FocusOut: {
+        // A pop-up menu or another window taking the focus is not leaving
+        // the box: the entry waits until the user really moves on.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            Edit1Change(edit);
+        break;
+    }
+    case QEvent::KeyPress:
+        if (Edit1KeyPress(edit, static_cast<QKeyEvent*>(event)->key()))
+            return true;
+        break;
+    case QEvent::ContextMenu: {
+        QMenu* menu = PopupMenu1;
+        for (const auto& entry : popupMenus_)
+            if (entry.first == edit)
+                menu = entry.second;
+        popupEdit_ = edit;
+        menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace quorbel

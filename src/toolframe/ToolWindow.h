@@ -1,0 +1,146 @@
+#pragma once
+// What every optics tool window shares: a fixed-size window whose fields are
+// the edit boxes and unit drop-downs of its sheet, the field pop-up menu
+// (copy, paste, copy to calculator), entry on leaving a box or on Enter,
+// Escape, the "hide info" toggle and the info box "Did you know ..." with a new
+// random text at every activation and the maker's web sites on a right click.
+// A window derives from it, binds its sheet, lays out its own controls and
+// adds its own menus.
+
+#include "FieldWidgets.h"
+#include "ToolSheet.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QLabel;
+class QMenu;
+class QStatusBar;
+
+namespace quorbel {
+
+class TCalculatorInput;
+class TRichEditV2;
+class TWindowToggles;
+
+struct TToolWindowStyle {
+    QString caption;
+    // objectName of the main window's menu item that opens this window.
+    QString toggleItem;
+    // Window height below the info box's top: its height plus the first
+    // margin with the info shown, the second margin alone with it hidden.
+    int infoShownMargin = 69;
+    int infoHiddenMargin = 62;
+};
+
+// The two margin sets of the tool windows.
+inline constexpr int WideInfoShownMargin = 69, WideInfoHiddenMargin = 62;
+inline constexpr int NarrowInfoShownMargin = 51, NarrowInfoHiddenMargin = 40;
+
+class TToolWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    TToolWindow(TCalculatorInput& calculator, TToolWindowStyle style, QWidget* parent = nullptr);
+    ~TToolWindow() override;
+
+    // Lets the main window's toggle follow this window (closing it clears the
+    // menu item's check mark and raises its button there).
+    bool RegisterToggle(TWindowToggles& toggles);
+    const TToolWindowStyle& Style() const { return style_; }
+    TToolSheet& Sheet() const { return *sheet_; }
+
+    QMenu* PopupMenu1;
+    QAction* copy1;
+    QAction* paste1;
+    QAction* copytocalculator1;
+    QAction* additionalinfo1;
+    QGroupBox* InfoBox;
+    TRichEditV2* RichEdit1;
+    QMenu* PopupMenu2; // the maker's web sites, on the info text
+    QAction* VarnexGermany1;
+    QAction* VarnexUSA1;
+
+    // The shared handlers; sender is the edit box or drop-down concerned.
+    void Edit1Change(QObject* sender);
+    // Enter and Escape; returns whether the key was used up.
+    bool Edit1KeyPress(QObject* sender, int key);
+    virtual void ComboBox1Change(QComboBox* sender, int index);
+    void PopupMenu1Popup();
+    void copy1Click();
+    void paste1Click();
+    void copytocalculator1Click();
+    void additionalinfo1Click();
+    void RichEdit1MouseDown(const QPoint& globalPosition);
+    void VarnexGermany();
+    void VarnexUSA();
+    void FormActivate();
+
+    // The edit box on which a field pop-up menu was last opened.
+    QLineEdit* PopupEdit() const { return popupEdit_; }
+    // Whether the info box is shown (additionalinfo1 checked).
+    bool InfoShown() const;
+    // The window heights with the info box shown and hidden.
+    int InfoShownHeight() const;
+    int InfoHiddenHeight() const;
+
+    // The status bar (made on first use, plain font) and its text. A label
+    // holds the text, so that menu hints passing over the bar do not wipe it.
+    QStatusBar* StatusBar1();
+    void SetStatusText(const QString& text);
+    QString StatusText() const;
+
+    QLineEdit* FieldEdit(int field) const;
+    QComboBox* FieldUnitBox(int field) const; // null for a field without units
+
+protected:
+    // Sets the sheet's fields up, in table order, on edit boxes and unit
+    // drop-downs made from its table and wired to the shared handlers. Call
+    // once, early in the derived constructor; then take the widgets with
+    // FieldEdit/FieldUnitBox to lay them out.
+    void BindSheet(TToolSheet& sheet);
+    // Puts body (the window's own controls) above the info box, fixes the
+    // window's width and sets its height with the info shown. Call once, at
+    // the end of the derived constructor, after any status bar was made.
+    void ArrangeWindow(QWidget* body);
+    // A menu of the window's own, placed before "hide info".
+    void AddMenu(QMenu* menu);
+
+    // copy / paste / copy to calculator for another edit-box pop-up menu,
+    // named "copy" + suffix and so on, acting on the edit box it was opened on.
+    struct TClipboardItems {
+        QAction* copy;
+        QAction* paste;
+        QAction* toCalculator;
+    };
+    TClipboardItems AddClipboardItems(QMenu* menu, const QString& suffix);
+    // The pop-up menu an edit box opens (PopupMenu1 unless set here).
+    void UsePopupMenu(QLineEdit* edit, QMenu* menu);
+
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ApplyInfoHeight();
+
+    TCalculatorInput& calculator_;
+    TToolWindowStyle style_;
+    TToolSheet* sheet_ = nullptr;
+    std::unique_ptr<TFieldWidgetFactory> widgets_;
+    std::vector<QAction*> pasteItems_;
+    std::vector<std::pair<QLineEdit*, QMenu*>> popupMenus_;
+    QPointer<QLineEdit> popupEdit_;
+    QWidget* central_ = nullptr;
+    QStatusBar* statusBar_ = nullptr;
+    QLabel* statusText_ = nullptr;
+};
+
+} // namespace quorbel

@@ -1,0 +1,347 @@
+#include "CalculatorInput.h"
+#include "InfoTips.h"
+#include "LensSheet.h"
+#include "QtTestApplication.h"
+#include "RichEditV2.h"
+#include "ToolWindow.h"
+#include "WindowToggles.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolButton>
+#include <QUrl>
+
+#include <memory>
+
+namespace quorbel {
+namespace {
+
+struct TFakeCalculator : TCalculatorInput {
+    void InsertIntoInputLine(const QString& text) override { inserted << text; }
+    void SetInputLineText(const QString&) override {}
+    void BringCalculatorToFront() override { ++broughtToFront; }
+    QStringList inserted;
+    int broughtToFront = 0;
+};
+
+// A tool window written as the optics windows are: its sheet, its layout.
+class TLensWindow : public TToolWindow {
+public:
+    TLensWindow(TCalculatorInput& calculator, int shownMargin, int hiddenMargin)
+        : TToolWindow(calculator, {QStringLiteral("lens"), QStringLiteral("lens1"), shownMargin, hiddenMargin})
+    {
+        BindSheet(sheet);
+        auto* body = new QWidget;
+        auto* grid = new QGridLayout(body);
+        for (int field = 0; field < sheet.FieldCount(); ++field) {
+            grid->addWidget(FieldEdit(field), field, 0);
+            if (FieldUnitBox(field))
+                grid->addWidget(FieldUnitBox(field), field, 1);
+        }
+        SetStatusText(QStringLiteral("a lens in air"));
+        ArrangeWindow(body);
+    }
+    TLensSheet sheet;
+};
+
+class ToolWindowTest : public QtTest {
+protected:
+    void SetUp() override
+    {
+        QtTest::SetUp();
+        window = std::make_unique<TLensWindow>(calculator, WideInfoShownMargin, WideInfoHiddenMargin);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        QtTest::TearDown();
+    }
+
+    void ShowWindow()
+    {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    QLineEdit* Edit(const char* name) const { return window->findChild<QLineEdit*>(QLatin1String(name)); }
+    // Types into a box as the user does: the old text selected and overwritten.
+    static void TypeInto(QLineEdit* edit, const QString& text)
+    {
+        edit->setFocus(Qt::MouseFocusReason);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    QMenu* OpenPopup(QLineEdit* edit)
+    {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), edit->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(edit, &event);
+        QMenu* menu = window->PopupMenu1;
+        EXPECT_TRUE(menu->isVisible());
+        EXPECT_EQ(window->PopupEdit(), edit);
+        return menu;
+    }
+
+    TFakeCalculator calculator;
+    std::unique_ptr<TLensWindow> window;
+};
+
+TEST_F(ToolWindowTest, MakesTheFieldWidgetsOfItsTable)
+{
+    for (std::size_t i = 0; i < LensTable.size(); ++i) {
+        const TFieldSpec& spec = LensTable[i];
+        QLineEdit* edit = window->findChild<QLineEdit*>(QString::fromUtf8(spec.edit.data(), spec.edit.size()));
+        ASSERT_NE(edit, nullptr) << spec.edit;
+        EXPECT_EQ(edit, window->FieldEdit(static_cast<int>(i)));
+        EXPECT_EQ(edit->property("tag").toInt(), static_cast<int>(i));
+        EXPECT_EQ(edit->text().toStdString(), window->sheet.Text(static_cast<int>(i)));
+        if (!spec.unitBox.empty()) {
+            auto* box = window->findChild<QComboBox*>(QString::fromUtf8(spec.unitBox.data(), spec.unitBox.size()));
+            ASSERT_NE(box, nullptr) << spec.unitBox;
+            EXPECT_EQ(box->currentIndex(), spec.startUnit);
+        }
+    }
+    EXPECT_EQ(Edit("Edit1")->text(), "100");
+    auto* percent = window->findChild<QComboBox*>(QStringLiteral("ComboBox5"));
+    EXPECT_EQ(percent->itemText(0), "");
+    EXPECT_EQ(percent->itemText(1), "%");
+    EXPECT_EQ(window->windowTitle(), "lens");
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()); // fixed size
+}
+
+TEST_F(ToolWindowTest, TakesATypedFieldWhenTheBoxIsLeftOrEnterPressed)
+{
+    ShowWindow();
+    TypeInto(Edit("Edit1"), QStringLiteral("50"));
+    EXPECT_EQ(Edit("Edit2")->text(), "10"); // typing alone changes nothing
+    Edit("Edit4")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(Edit("Edit2")->text(), "20");
+    EXPECT_EQ(Edit("Edit3")->text(), "2");
+
+    TypeInto(Edit("Edit4"), QStringLiteral("2*12.5"));
+    QTest::keyClick(Edit("Edit4"), Qt::Key_Return);
+    EXPECT_EQ(Edit("Edit4")->text(), "25");
+    EXPECT_EQ(Edit("Edit3")->text(), "2");
+    TypeInto(Edit("Edit4"), QStringLiteral("10"));
+    QTest::keyClick(Edit("Edit4"), Qt::Key_Enter);
+    EXPECT_EQ(Edit("Edit3")->text(), "5");
+}
+
+TEST_F(ToolWindowTest, EscapeDiscardsTheTyping)
+{
+    ShowWindow();
+    TypeInto(Edit("Edit1"), QStringLiteral("7"));
+    QTest::keyClick(Edit("Edit1"), Qt::Key_Escape);
+    EXPECT_EQ(Edit("Edit1")->text(), "100");
+    EXPECT_EQ(window->sheet.f, 0.1);
+    // The field is left afterwards with its own number: nothing moves.
+    Edit("Edit4")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(Edit("Edit2")->text(), "10");
+    EXPECT_TRUE(window->isVisible()); // Escape does not close the window
+}
+
+TEST_F(ToolWindowTest, AMenuOrAnotherWindowTakingTheFocusIsNotLeavingTheBox)
+{
+    ShowWindow();
+    TypeInto(Edit("Edit1"), QStringLiteral("50"));
+    QMenu* menu = OpenPopup(Edit("Edit1"));
+    menu->hide();
+    QWidget other;
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_EQ(Edit("Edit2")->text(), "10");
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(Edit("Edit1"), Qt::Key_Return);
+    EXPECT_EQ(Edit("Edit2")->text(), "20");
+}
+
+TEST_F(ToolWindowTest, UnitDropDownsConvertTheShownNumber)
+{
+    ShowWindow();
+    auto* box = window->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Up);
+    EXPECT_EQ(box->currentIndex(), 1);
+    EXPECT_EQ(Edit("Edit1")->text(), "10");
+    QTest::keyClick(box, Qt::Key_Up);
+    EXPECT_EQ(Edit("Edit1")->text(), "0.1");
+    EXPECT_EQ(window->sheet.f, 0.1);
+    EXPECT_EQ(Edit("Edit2")->text(), "10");
+}
+
+TEST_F(ToolWindowTest, PopupCopiesPastesAndCopiesToTheCalculator)
+{
+    ShowWindow();
+    QMenu* menu = OpenPopup(Edit("Edit1"));
+    EXPECT_FALSE(window->paste1->isEnabled()); // the clipboard is empty
+    window->copy1->trigger();
+    menu->hide();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "100");
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("12,5"));
+    menu = OpenPopup(Edit("Edit4"));
+    EXPECT_TRUE(window->paste1->isEnabled());
+    window->paste1->trigger();
+    menu->hide();
+    EXPECT_EQ(Edit("Edit4")->text(), "12.5");
+    EXPECT_EQ(Edit("Edit3")->text(), "8");
+
+    menu = OpenPopup(Edit("Edit3"));
+    window->copytocalculator1->trigger();
+    menu->hide();
+    EXPECT_EQ(calculator.inserted, QStringList{QStringLiteral("8")});
+    EXPECT_EQ(calculator.broughtToFront, 1);
+    EXPECT_EQ(window->sheet.f, 0.1); // nothing evaluated
+
+    // Read-only result boxes take pasted numbers like typed ones.
+    Edit("Edit3")->setReadOnly(true);
+    QGuiApplication::clipboard()->setText(QStringLiteral("4"));
+    menu = OpenPopup(Edit("Edit3"));
+    window->paste1->trigger();
+    menu->hide();
+    EXPECT_EQ(Edit("Edit1")->text(), "50");
+}
+
+TEST_F(ToolWindowTest, ASecondPopupMenuSharesTheClipboardItems)
+{
+    // As the Fabry-Perot window's throughput boxes have it.
+    struct TTwoMenuWindow : TLensWindow {
+        explicit TTwoMenuWindow(TCalculatorInput& calculator) : TLensWindow(calculator, 69, 62)
+        {
+            PopupMenu3 = new QMenu(this);
+            PopupMenu3->addAction(QStringLiteral("own command"));
+            PopupMenu3->addSeparator();
+            items = AddClipboardItems(PopupMenu3, QStringLiteral("2"));
+            UsePopupMenu(FieldEdit(4), PopupMenu3);
+        }
+        QMenu* PopupMenu3;
+        TClipboardItems items{};
+    };
+    TTwoMenuWindow two(calculator);
+    two.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&two));
+    EXPECT_EQ(two.items.paste->objectName(), "paste2");
+    QGuiApplication::clipboard()->setText(QStringLiteral("50"));
+    QLineEdit* edit = two.FieldEdit(4);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), edit->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(edit, &event);
+    ASSERT_TRUE(two.PopupMenu3->isVisible());
+    EXPECT_TRUE(two.items.paste->isEnabled());
+    two.items.paste->trigger();
+    two.PopupMenu3->hide();
+    EXPECT_EQ(two.FieldEdit(5)->text(), "50");
+
+    QGuiApplication::clipboard()->clear();
+    QCoreApplication::sendEvent(edit, &event);
+    EXPECT_FALSE(two.items.paste->isEnabled());
+    two.PopupMenu3->hide();
+}
+
+TEST_F(ToolWindowTest, HidesAndShowsTheInfoBoxByItsHeight)
+{
+    for (const auto& [shown, hidden] : {std::pair{WideInfoShownMargin, WideInfoHiddenMargin},
+                                        std::pair{NarrowInfoShownMargin, NarrowInfoHiddenMargin}}) {
+        TLensWindow w(calculator, shown, hidden);
+        const int top = w.InfoBox->geometry().top();
+        const int height = w.InfoBox->height();
+        ASSERT_GT(height, 0);
+        EXPECT_TRUE(w.additionalinfo1->isChecked());
+        EXPECT_EQ(w.additionalinfo1->text(), "hide info");
+        EXPECT_EQ(w.height(), top + height + shown);
+        w.additionalinfo1->trigger();
+        EXPECT_EQ(w.additionalinfo1->text(), "additional info");
+        EXPECT_EQ(w.height(), top + hidden);
+        EXPECT_EQ(w.minimumHeight(), w.maximumHeight());
+        w.additionalinfo1->trigger();
+        EXPECT_EQ(w.additionalinfo1->text(), "hide info");
+        EXPECT_EQ(w.height(), top + height + shown);
+    }
+}
+
+TEST_F(ToolWindowTest, ClosingClearsTheToggleAndKeepsTheState)
+{
+    QAction item(QStringLiteral("lens"));
+    item.setObjectName(QStringLiteral("lens1"));
+    QToolButton button;
+    TWindowToggles toggles;
+    toggles.AddToggle(&item, &button);
+    ASSERT_TRUE(window->RegisterToggle(toggles));
+
+    toggles.Toggle(&item);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_TRUE(item.isChecked());
+    EXPECT_TRUE(button.isChecked());
+    window->additionalinfo1->trigger();
+    TypeInto(Edit("Edit1"), QStringLiteral("20"));
+    QTest::keyClick(Edit("Edit1"), Qt::Key_Return);
+
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(item.isChecked());
+    EXPECT_FALSE(button.isChecked());
+
+    toggles.Toggle(&item);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(Edit("Edit2")->text(), "50");
+    EXPECT_FALSE(window->additionalinfo1->isChecked());
+    EXPECT_EQ(window->height(), window->InfoHiddenHeight());
+}
+
+TEST_F(ToolWindowTest, ShowsANewTipAtEveryActivation)
+{
+    InitRandomTips(3);
+    ShowWindow();
+    EXPECT_TRUE(window->RichEdit1->toPlainText().endsWith(QStringLiteral("https://www.varnex.example/us")));
+    EXPECT_EQ(window->RichEdit1->textCursor().position(), 0);
+
+    SwitchToSpecialTips();
+    QWidget other;
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_TRUE(window->RichEdit1->toPlainText().endsWith(QStringLiteral("Regards from Brix ;o)")));
+    InitRandomTips(3);
+}
+
+class TUrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void Open(const QUrl& url) { opened << url; }
+};
+
+TEST_F(ToolWindowTest, TheInfoTextOpensTheMakersWebSites)
+{
+    ShowWindow();
+    EXPECT_EQ(window->RichEdit1->toolTip(), "right click for more info");
+    EXPECT_EQ(window->InfoBox->title(), "Did you know ...");
+    TUrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "Open");
+    QTest::mousePress(window->RichEdit1->viewport(), Qt::RightButton, {}, QPoint(4, 4));
+    EXPECT_TRUE(window->PopupMenu2->isVisible());
+    window->VarnexGermany1->trigger();
+    window->VarnexUSA1->trigger();
+    window->PopupMenu2->hide();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    EXPECT_EQ(catcher.opened, (QList<QUrl>{QUrl(QStringLiteral("https://www.varnex.example/de")),
+                                           QUrl(QStringLiteral("https://www.varnex.example/us"))}));
+}
+
+} // namespace
+} // namespace quorbel
+
+#include "toolwindow_test.moc"
