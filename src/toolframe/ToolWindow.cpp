@@ -142,6 +142,8 @@ QStatusBar* TToolWindow::StatusBar1()
         statusBar_ = statusBar();
         statusBar_->setObjectName(QStringLiteral("StatusBar1"));
         statusBar_->setSizeGripEnabled(false);
+        // It covers the info box when that is hidden.
+        statusBar_->setAutoFillBackground(true);
         QFont plain = statusBar_->font();
         plain.setBold(false);
         statusBar_->setFont(plain);
