@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QListWidget>
 
+#include <algorithm>
+
 namespace quorbel {
 
 namespace {

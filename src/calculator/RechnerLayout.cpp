@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace quorbel {
 
 namespace {
