@@ -1,6 +1,7 @@
 #include "QuorbelApplication.h"
 
 #include "ApplicationTitle.h"
+#include "FaultReport.h"
 
 #include <QIcon>
 #include <QLocale>
@@ -29,16 +30,24 @@ TQuorbelApplication::TQuorbelApplication(int& argc, char** argv) : QApplication(
     FaultPresenter = [](const QString& text) {
         QMessageBox::critical(activeWindow(), QString::fromLatin1(ApplicationTitle), text);
     };
+    SetFaultPresenter([this](const QString& text) { FaultPresenter(text); });
+}
+
+TQuorbelApplication::~TQuorbelApplication()
+{
+    SetFaultPresenter(nullptr);
 }
 
 bool TQuorbelApplication::notify(QObject* receiver, QEvent* event)
 {
+    // The handlers that call the engine report their faults themselves
+    // (ReportFaults); this is the net for any other failure.
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& failure) {
-        FaultPresenter(QString::fromLocal8Bit(failure.what()));
+        PresentFault(QString::fromLocal8Bit(failure.what()));
     } catch (...) {
-        FaultPresenter(QStringLiteral("unknown failure"));
+        PresentFault(QStringLiteral("unknown failure"));
     }
     return false;
 }

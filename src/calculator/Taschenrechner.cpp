@@ -3,6 +3,7 @@
 #include "ApplicationTitle.h"
 #include "ErrorCodes.h"
 #include "Evaluate.h"
+#include "FaultReport.h"
 #include "HistoryText.h"
 #include "ListFiles.h"
 
@@ -88,6 +89,14 @@ TRechner::TRechner(QWidget* parent) : QMainWindow(parent)
     Edit1->setFocus();
 }
 
+TRechner::~TRechner()
+{
+    // Destroying the child widgets moves the focus and emits signals; by then
+    // this object is no longer a TRechner, so none of them may reach it.
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
+}
+
 void TRechner::ReloadFunctions()
 {
     Edit1->selectAll();
@@ -98,9 +107,13 @@ void TRechner::ReloadFunctions()
 void TRechner::DoCalculation()
 {
     ListBox1->addItem(FInputLine);
-    // A floating-point fault leaves this function here, after the entered line
-    // went into the history; the application reports it.
-    const EvalResult result = EvaluateExpression(ToEngine(FInputLine));
+    // A floating-point fault ends the calculation here, after the entered line
+    // went into the history; it is reported and the input line keeps its text.
+    ReportFaults([this] { ShowOutcome(EvaluateExpression(ToEngine(FInputLine))); });
+}
+
+void TRechner::ShowOutcome(const EvalResult& result)
+{
     switch (result.code) {
     case CodeOk:
         emit VariablesChanged();
@@ -183,6 +196,11 @@ void TRechner::SpeedButton9Click()
 }
 
 void TRechner::SpeedButton10Click()
+{
+    ReportFaults([this] { StoreResultAsT(); });
+}
+
+void TRechner::StoreResultAsT()
 {
     const QString text = Edit1->text();
     const EvalResult result = EvaluateExpression(ToEngine(text));

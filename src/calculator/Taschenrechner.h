@@ -2,6 +2,7 @@
 // The main calculator window: input line, history, toolbar, menus.
 
 #include "CalculatorInput.h"
+#include "Evaluate.h"
 #include "InputLine.h"
 #include "WindowToggles.h"
 
@@ -25,6 +26,7 @@ class TRechner : public QMainWindow, public TCalculatorInput {
 
 public:
     explicit TRechner(QWidget* parent = nullptr);
+    ~TRechner() override;
 
     // Evaluates the pending line and writes the outcome into the history and
     // the input line.
@@ -136,12 +138,16 @@ private:
     void Edit1Enter();
     void RecallHistory(int step);
 
+    // Writes a calculation's outcome into the history and the input line.
+    void ShowOutcome(const EvalResult& result);
+
     // Handlers
     void Edit1Change(const QString& text);
     void Edit1Exit();
     void ListBox1DblClick();
     void SpeedButton9Click();
     void SpeedButton10Click();
+    void StoreResultAsT();
     void SpeedButton11Click();
     void SpeedButton12Click();
     void copyalltoclipboard1Click();
