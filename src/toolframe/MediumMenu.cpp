@@ -25,7 +25,13 @@ QAction* MediumItem(QMenu* menu, QActionGroup* group, const char* name, const QS
 
 TMediumMenu::TMediumMenu(QWidget* window, const QString& title, TMedium& medium, TIndexForm& dialog,
                          std::function<void(const QString&)> showStatus)
-    : QObject(window), medium_(medium), dialog_(dialog), showStatus_(std::move(showStatus))
+    : TMediumMenu(window, title, medium, [&dialog]() -> TIndexForm& { return dialog; }, std::move(showStatus))
+{
+}
+
+TMediumMenu::TMediumMenu(QWidget* window, const QString& title, TMedium& medium,
+                         std::function<TIndexForm&()> dialog, std::function<void(const QString&)> showStatus)
+    : QObject(window), medium_(medium), dialog_(std::move(dialog)), showStatus_(std::move(showStatus))
 {
     Menu = new QMenu(title, window);
     Menu->setObjectName(QStringLiteral("speedoflight1"));
@@ -58,9 +64,10 @@ void TMediumMenu::userdefined1Click()
     // The group has already moved the check mark; it goes back unless the
     // user confirms a new index.
     ShowMedium();
-    dialog_.TellIndex(medium_.IndexForDialog());
-    if (dialog_.ShowModal() == QDialog::Accepted)
-        medium_.SelectUserDefined(dialog_.GetIndex());
+    TIndexForm& dialog = dialog_();
+    dialog.TellIndex(medium_.IndexForDialog());
+    if (dialog.ShowModal() == QDialog::Accepted)
+        medium_.SelectUserDefined(dialog.GetIndex());
 }
 
 void TMediumMenu::ShowMedium()

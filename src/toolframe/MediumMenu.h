@@ -30,6 +30,10 @@ public:
     // status text where the window shows it.
     TMediumMenu(QWidget* window, const QString& title, TMedium& medium, TIndexForm& dialog,
                 std::function<void(const QString&)> showStatus);
+    // The dialog is looked up only when "user defined" is chosen, so a window
+    // may be made before the one dialog all windows share.
+    TMediumMenu(QWidget* window, const QString& title, TMedium& medium, std::function<TIndexForm&()> dialog,
+                std::function<void(const QString&)> showStatus);
 
     QMenu* Menu;
     QAction* vacuum1;
@@ -45,7 +49,7 @@ public:
 
 private:
     TMedium& medium_;
-    TIndexForm& dialog_;
+    std::function<TIndexForm&()> dialog_;
     std::function<void(const QString&)> showStatus_;
 };
 

@@ -74,9 +74,19 @@ void TToolSheet::UnitChange(int field, int unitIndex)
         Field(field).SetUnit(unitIndex);
 }
 
-void TToolSheet::Paste(int field, const std::string& text)
+void TToolSheet::SelectUnit(int field, int unitIndex)
 {
     if (!IsField(field))
+        return;
+    TValueWithUnit& f = Field(field);
+    if (f.UnitBox())
+        f.UnitBox()->SetItemIndex(unitIndex);
+    f.SetUnit(unitIndex);
+}
+
+void TToolSheet::Paste(int field, const std::string& text)
+{
+    if (!IsField(field) || Locked(field))
         return;
     Field(field).Edit().SetText(text);
     Edit1Change(field);

@@ -69,10 +69,18 @@ public:
     // A unit chosen in the field's drop-down: the shown number changes, the
     // value does not, nothing is recalculated.
     void UnitChange(int field, int unitIndex);
-    // Pasted text replaces the edit box's text and is taken as typed.
+    // Pasted text replaces the edit box's text and is taken as typed; a
+    // locked field ignores it.
     void Paste(int field, const std::string& text);
     // Typing: text replaces the box's text, then Edit1Change as on leaving it.
     void Type(int field, const std::string& text) { Paste(field, text); }
+
+    // A field whose value the window has fixed (a named scale's reference):
+    // its box is read-only and greyed, and pasting into it does nothing.
+    virtual bool Locked(int) const { return false; }
+    // The window itself picks a unit: selected in the field's drop-down and
+    // shown in it, as the user's choice would be.
+    void SelectUnit(int field, int unitIndex);
 
     // TFieldOperations: the model takes the field's value, then the fields of
     // its recalculation list are recomputed in order; a recomputed field is

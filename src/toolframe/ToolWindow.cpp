@@ -12,6 +12,7 @@
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QFocusEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -118,6 +119,74 @@ QComboBox* TToolWindow::FieldUnitBox(int field) const
     return widgets_->unitBoxes[static_cast<std::size_t>(field)];
 }
 
+QLabel* TToolWindow::FieldLabel(int field) const
+{
+    if (field < 0 || field >= static_cast<int>(labels_.size()))
+        return nullptr;
+    return labels_[static_cast<std::size_t>(field)];
+}
+
+QWidget* TToolWindow::FieldBox(int field, const QString& label)
+{
+    constexpr int EditWidth = 100, UnitBoxWidth = 72;
+    auto* box = new QWidget;
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(2);
+    if (!label.isEmpty()) {
+        auto* text = new QLabel(label, box);
+        grid->addWidget(text, 0, 0, 1, 2);
+        if (field >= static_cast<int>(labels_.size()))
+            labels_.resize(static_cast<std::size_t>(field) + 1, nullptr);
+        if (field >= 0)
+            labels_[static_cast<std::size_t>(field)] = text;
+    }
+    if (QLineEdit* edit = FieldEdit(field)) {
+        edit->setFixedWidth(EditWidth);
+        grid->addWidget(edit, 1, 0);
+    }
+    if (QComboBox* unitBox = FieldUnitBox(field)) {
+        unitBox->setFixedWidth(UnitBoxWidth);
+        grid->addWidget(unitBox, 1, 1);
+    } else {
+        // Keeps the edit box where its neighbours with units have theirs.
+        grid->addItem(new QSpacerItem(UnitBoxWidth, 0), 1, 1);
+    }
+    return box;
+}
+
+void TToolWindow::ShowLocks()
+{
+    if (!sheet_)
+        return;
+    for (int field = 0; field < sheet_->FieldCount(); ++field)
+        ShowLock(field, sheet_->Locked(field));
+}
+
+void TToolWindow::ShowLock(int field, bool locked)
+{
+    QLineEdit* edit = FieldEdit(field);
+    if (!edit)
+        return;
+    edit->setReadOnly(locked);
+    const QColor grey = palette().color(QPalette::Disabled, QPalette::WindowText);
+    for (QWidget* widget : {static_cast<QWidget*>(edit), static_cast<QWidget*>(FieldLabel(field)),
+                            static_cast<QWidget*>(FieldUnitBox(field))}) {
+        if (!widget)
+            continue;
+        // An empty palette sets no colour: the widget draws as its window.
+        QPalette colours;
+        if (locked) {
+            for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+                colours.setColor(QPalette::Active, role, grey);
+                colours.setColor(QPalette::Inactive, role, grey);
+            }
+        }
+        widget->setPalette(colours);
+    }
+}
+
 void TToolWindow::ArrangeWindow(QWidget* body)
 {
     central_ = new QWidget(this);
@@ -127,6 +196,7 @@ void TToolWindow::ArrangeWindow(QWidget* body)
         layout->addWidget(body);
     layout->addWidget(InfoBox);
     setCentralWidget(central_);
+    ShowLocks();
     // The client area keeps its natural size; the window's height then cuts
     // it off below the info box or across it.
     central_->setFixedSize(central_->sizeHint());
@@ -234,8 +304,9 @@ void TToolWindow::PopupMenu1Popup()
 {
     const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
     const bool hasText = clip && clip->hasText();
+    const bool locked = popupEdit_ && FieldLocked(FieldTag(popupEdit_));
     for (QAction* paste : pasteItems_)
-        paste->setEnabled(hasText);
+        paste->setEnabled(hasText && !locked);
 }
 
 void TToolWindow::copy1Click()
@@ -246,7 +317,7 @@ void TToolWindow::copy1Click()
 
 void TToolWindow::paste1Click()
 {
-    if (!popupEdit_)
+    if (!popupEdit_ || FieldLocked(FieldTag(popupEdit_)))
         return;
     popupEdit_->setText(QGuiApplication::clipboard()->text());
     Edit1Change(popupEdit_);

@@ -100,6 +100,13 @@ public:
 
     QLineEdit* FieldEdit(int field) const;
     QComboBox* FieldUnitBox(int field) const; // null for a field without units
+    QLabel* FieldLabel(int field) const;      // null for a field shown without one
+
+    // Draws every field as its sheet has it: a locked field's edit box is
+    // read-only, and it, its label and its unit box are greyed; the others
+    // are writable and drawn plainly. Pasting into a locked field does nothing.
+    void ShowLocks();
+    bool FieldLocked(int field) const { return sheet_ && sheet_->Locked(field); }
 
 protected:
     // Sets the sheet's fields up, in table order, on edit boxes and unit
@@ -111,6 +118,10 @@ protected:
     // window's width and sets its height with the info shown. Call once, at
     // the end of the derived constructor, after any status bar was made.
     void ArrangeWindow(QWidget* body);
+    // The field's edit box with its unit drop-down beside it, under its label
+    // when one is given. Every edit box and every unit box has the same width,
+    // so fields stacked in a column line up.
+    QWidget* FieldBox(int field, const QString& label = QString());
     // A menu of the window's own, placed before "hide info".
     void AddMenu(QMenu* menu);
 
@@ -130,12 +141,14 @@ protected:
 
 private:
     void ApplyInfoHeight();
+    void ShowLock(int field, bool locked);
 
     TCalculatorInput& calculator_;
     TToolWindowStyle style_;
     TToolSheet* sheet_ = nullptr;
     std::unique_ptr<TFieldWidgetFactory> widgets_;
     std::vector<QAction*> pasteItems_;
+    std::vector<QLabel*> labels_;
     std::vector<std::pair<QLineEdit*, QMenu*>> popupMenus_;
     QPointer<QLineEdit> popupEdit_;
     QWidget* central_ = nullptr;

@@ -14,7 +14,7 @@ namespace quorbel {
 namespace {
 
 int argumentCount = 1;
-char programName[] = "toolframe_gui_tests";
+char programName[] = "quorbel_gui_tests";
 char* arguments[] = {programName, nullptr};
 
 class TApplicationEnvironment : public testing::Environment {

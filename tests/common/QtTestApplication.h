@@ -1,5 +1,5 @@
 #pragma once
-// The Qt side of the framework is tested with one application for the whole
+// The Qt side of the windows is tested with one application for the whole
 // test program, made when tests run (not when they are merely listed), with
 // the point as decimal separator as the program sets it, and an engine per
 // test.

@@ -1,0 +1,68 @@
+#pragma once
+// The numbers of the Fabry-Perot window: mirror spacing and free spectral
+// ranges of a confocal and a plano interferometer, finesse and the mirror
+// reflectivities that give it, and the throughput from mirror reflectivity and
+// losses, all kept consistent through the model d, F, R, L and the speed of
+// light in the medium.
+
+#include "Medium.h"
+#include "ToolSheet.h"
+#include "UnitLists.h"
+
+#include <array>
+
+namespace quorbel {
+
+inline constexpr std::array<TFieldSpec, 12> FabryPerotTable = {{
+    {"Edit1", "ComboBox1", LengthUnits, 2, 6, PositiveInterval, "1,2,3,4"},
+    {"Edit2", "ComboBox2", FrequencyUnits, 3, 8, PositiveInterval, "0,2,3,4"},
+    {"Edit3", "ComboBox3", WavenumberUnits, 1, 8, PositiveInterval, "0,1,3,4"},
+    {"Edit4", "ComboBox4", FrequencyUnits, 3, 8, PositiveInterval, "0,1,2,4"},
+    {"Edit5", "ComboBox5", WavenumberUnits, 1, 8, PositiveInterval, "0,1,2,3"},
+    {"Edit6", "ComboBox6", FractionUnits, 1, 8, FractionInterval, "5,6,7"},
+    {"Edit7", "ComboBox7", FractionUnits, 1, 8, FractionInterval, "6,5,7"},
+    {"Edit8", "", "", 0, 8, PositiveInterval, "5,6"},
+    {"Edit9", "ComboBox9", FractionUnits, 1, 8, FractionInterval, "11,8,9,10"},
+    {"Edit10", "ComboBox10", FractionUnits, 1, 8, FractionInterval, "11,8,9,10"},
+    {"Edit11", "ComboBox11", FractionUnits, 1, 8, FractionInterval, "10,11,8,9,10"},
+    {"Edit12", "ComboBox12", FractionUnits, 1, 8, FractionInterval, "11,8,9,10"},
+}};
+
+class TFabryPerotSheet : public TToolSheet {
+public:
+    // Field numbers.
+    enum : int {
+        Spacing, ConfocalFsr, ConfocalFsrWavenumber, PlanoFsr, PlanoFsrWavenumber,
+        ConfocalReflectivity, PlanoReflectivity, Finesse,
+        ConfocalThroughput, PlanoThroughput, MirrorReflectivity, Losses
+    };
+
+    TFabryPerotSheet();
+
+    // The window keeps the speed of light in the medium.
+    TMedium medium{{.vacuumWord = "vaccum", .fixedAir = true, .dialogIndexFromSpeed = true}};
+
+    // The model, SI: mirror spacing (m), finesse, mirror reflectivity and
+    // losses per mirror of the throughput section (fractions).
+    double d = 0.1, F = 10, R = 0.99, L = 0.003;
+
+    // The throughput boxes' own commands. The box's text is read as a plain
+    // number with "," taken as the point (0 when it does not read) and offered
+    // to the field; then "calculate losses" takes the losses from it with the
+    // reflectivity fixed, "calculate reflectivity" first finds the mirror
+    // reflectivity that gives it with the losses fixed. Other fields are
+    // ignored.
+    void CalculateLosses(int field);
+    void CalculateReflectivity(int field);
+
+protected:
+    void Start() override;
+    void UpdateModel(int field, double v) override;
+    double ComputeField(int field) override;
+
+private:
+    // The box's text as a plain number, offered to the field.
+    void ReadThroughput(int field);
+};
+
+} // namespace quorbel
