@@ -1,6 +1,7 @@
 #include "ToolWindow.h"
 
 #include "CalculatorInput.h"
+#include "FaultReport.h"
 #include "FormatRichEdit.h"
 #include "RichEditV2.h"
 #include "VarnexSites.h"
@@ -273,8 +274,19 @@ void TToolWindow::UsePopupMenu(QLineEdit* edit, QMenu* menu)
 
 void TToolWindow::Edit1Change(QObject* sender)
 {
-    if (sheet_)
-        sheet_->Edit1Change(FieldTag(sender));
+    if (!sheet_)
+        return;
+    // An overflow in the typed expression is reported here; the field keeps
+    // its value and shows it again, so that leaving the box later does not
+    // report the same fault once more.
+    const int field = FieldTag(sender);
+    bool done = false;
+    ReportFaults([&] {
+        sheet_->Edit1Change(field);
+        done = true;
+    });
+    if (!done && sheet_->IsField(field))
+        sheet_->Field(field).Show();
 }
 
 bool TToolWindow::Edit1KeyPress(QObject* sender, int key)

@@ -4,6 +4,7 @@
 #include "QtTestApplication.h"
 #include "RichEditV2.h"
 #include "ToolWindow.h"
+#include "ToolWindowTesting.h"
 #include "WindowToggles.h"
 
 #include <QAction>
@@ -26,14 +27,6 @@
 
 namespace quorbel {
 namespace {
-
-struct TFakeCalculator : TCalculatorInput {
-    void InsertIntoInputLine(const QString& text) override { inserted << text; }
-    void SetInputLineText(const QString&) override {}
-    void BringCalculatorToFront() override { ++broughtToFront; }
-    QStringList inserted;
-    int broughtToFront = 0;
-};
 
 // A tool window written as the optics windows are: its sheet, its layout.
 class TLensWindow : public TToolWindow {
@@ -74,17 +67,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
     QLineEdit* Edit(const char* name) const { return window->findChild<QLineEdit*>(QLatin1String(name)); }
-    // Types into a box as the user does: the old text selected and overwritten.
-    static void TypeInto(QLineEdit* edit, const QString& text)
-    {
-        edit->setFocus(Qt::MouseFocusReason);
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-    }
     QMenu* OpenPopup(QLineEdit* edit)
     {
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), edit->mapToGlobal(QPoint(2, 2)));
-        QCoreApplication::sendEvent(edit, &event);
+        RightClick(edit);
         QMenu* menu = window->PopupMenu1;
         EXPECT_TRUE(menu->isVisible());
         EXPECT_EQ(window->PopupEdit(), edit);
@@ -233,8 +218,7 @@ TEST_F(ToolWindowTest, ASecondPopupMenuSharesTheClipboardItems)
     EXPECT_EQ(two.items.paste->objectName(), "paste2");
     QGuiApplication::clipboard()->setText(QStringLiteral("50"));
     QLineEdit* edit = two.FieldEdit(4);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), edit->mapToGlobal(QPoint(2, 2)));
-    QCoreApplication::sendEvent(edit, &event);
+    RightClick(edit);
     ASSERT_TRUE(two.PopupMenu3->isVisible());
     EXPECT_TRUE(two.items.paste->isEnabled());
     two.items.paste->trigger();
@@ -242,7 +226,7 @@ TEST_F(ToolWindowTest, ASecondPopupMenuSharesTheClipboardItems)
     EXPECT_EQ(two.FieldEdit(5)->text(), "50");
 
     QGuiApplication::clipboard()->clear();
-    QCoreApplication::sendEvent(edit, &event);
+    RightClick(edit);
     EXPECT_FALSE(two.items.paste->isEnabled());
     two.PopupMenu3->hide();
 }

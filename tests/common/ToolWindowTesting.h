@@ -1,0 +1,47 @@
+#pragma once
+// What the tool-window tests do as the user would: type into a box, open its
+// pop-up menu, choose from a drop-down; and a calculator that records what the
+// windows hand it.
+
+#include "CalculatorInput.h"
+
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTest>
+
+namespace quorbel {
+
+struct TFakeCalculator : TCalculatorInput {
+    void InsertIntoInputLine(const QString& text) override { inserted << text; }
+    void SetInputLineText(const QString&) override {}
+    void BringCalculatorToFront() override { ++broughtToFront; }
+    QStringList inserted;
+    int broughtToFront = 0;
+};
+
+// Types into a box as the user does: the old text selected and overwritten.
+inline void TypeInto(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+// A right click on the box.
+inline void RightClick(QLineEdit* edit)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), edit->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(edit, &event);
+}
+
+// The user picks an item of the drop-down.
+inline void Choose(QComboBox* box, int index)
+{
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+} // namespace quorbel

@@ -1,0 +1,189 @@
+#include "FabryPerot.h"
+#include "IndexDialog.h"
+#include "MediumMenu.h"
+#include "QtTestApplication.h"
+#include "ToolWindowTesting.h"
+#include "WindowToggles.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QToolButton>
+
+#include <memory>
+
+namespace quorbel {
+namespace {
+
+class FabryPerotWindowTest : public QtTest {
+protected:
+    void SetUp() override
+    {
+        QtTest::SetUp();
+        window = std::make_unique<TFabryPerotForm>(calculator, [this]() -> TIndexForm& { return dialog; });
+    }
+    void TearDown() override
+    {
+        window.reset();
+        QtTest::TearDown();
+    }
+    void ShowWindow()
+    {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    static QStringList Items(const QMenu* menu)
+    {
+        QStringList items;
+        for (const QAction* action : menu->actions())
+            items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        return items;
+    }
+
+    TFakeCalculator calculator;
+    TIndexForm dialog;
+    std::unique_ptr<TFabryPerotForm> window;
+};
+
+TEST_F(FabryPerotWindowTest, ShowsTheStartValuesInItsNamedControls)
+{
+    EXPECT_EQ(window->windowTitle(), "Fabry-Perot calculations");
+    EXPECT_EQ(window->StatusText(), "index of refraction n=1 (vaccum), c=299792458 m/s");
+    const std::pair<QLineEdit*, const char*> edits[] = {
+        {window->Edit1, "100"}, {window->Edit2, "0.74948115"}, {window->Edit4, "1.4989623"},
+        {window->Edit8, "10"},  {window->Edit9, "24.5"},       {window->Edit12, "0.3"}};
+    for (const auto& [edit, text] : edits)
+        EXPECT_EQ(edit->text(), text) << edit->objectName().toStdString();
+    EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("Edit10")), window->Edit10);
+    EXPECT_EQ(window->ComboBox1->currentText(), "mm");
+    EXPECT_EQ(window->ComboBox2->currentText(), "GHz");
+    EXPECT_EQ(window->ComboBox5->currentText(), "1/cm");
+    EXPECT_EQ(window->ComboBox12->currentText(), "%");
+    EXPECT_EQ(window->speedoflight1->title(), "index of refraction");
+    EXPECT_EQ(Items(window->speedoflight1), (QStringList{"vacuum (n=1)", "air (n=1.000277)", "user defined"}));
+    EXPECT_TRUE(window->vacuum1->isChecked());
+    EXPECT_EQ(Items(window->PopupMenu3), (QStringList{"calculate losses", "calculate reflectivity", "-", "copy",
+                                                      "paste", "copy to calculator"}));
+    EXPECT_EQ(window->height(), window->InfoBox->geometry().top() + window->InfoBox->height() + 69);
+}
+
+TEST_F(FabryPerotWindowTest, LeavingATypedBoxUpdatesTheOthers)
+{
+    ShowWindow();
+    TypeInto(window->Edit1, QStringLiteral("50"));
+    EXPECT_EQ(window->Edit2->text(), "0.74948115");
+    window->Edit4->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(window->Edit2->text(), "1.4989623");
+    EXPECT_EQ(window->Edit5->text(), "0.1");
+
+    TypeInto(window->Edit8, QStringLiteral("100"));
+    QTest::keyClick(window->Edit8, Qt::Key_Return);
+    EXPECT_EQ(window->Edit7->text(), "96.907368");
+    EXPECT_EQ(window->Edit6->text(), "98.441492");
+
+    // Leaving Edit4 re-read its rounded 2.9979246 GHz: the spacing is a
+    // little under 50 mm but shows as 50 mm, and as 5 cm in its new unit.
+    EXPECT_NEAR(window->sheet.d, 0.05, 1e-9);
+    Choose(window->ComboBox1, 1);
+    EXPECT_EQ(window->Edit1->text(), "5");
+}
+
+TEST_F(FabryPerotWindowTest, TheMediumMenuSetsTheSpeedOfLight)
+{
+    window->airn10002931->trigger();
+    EXPECT_TRUE(window->airn10002931->isChecked());
+    EXPECT_FALSE(window->vacuum1->isChecked());
+    EXPECT_EQ(window->StatusText(), "index of refraction n=1.000277 (air), c=299709438.48554 m/s");
+    EXPECT_EQ(window->Edit2->text(), "0.7492736");
+    EXPECT_EQ(window->Edit3->text(), "0.025");
+
+    double told = 0;
+    dialog.Answer = [&told](TIndexForm& d) {
+        told = d.GetIndex();
+        d.Edit1->setText(QStringLiteral("2"));
+        d.CancelButtonClick();
+        return d.result();
+    };
+    window->userdefined1->trigger();
+    EXPECT_DOUBLE_EQ(told, 1.000277);
+    EXPECT_TRUE(window->airn10002931->isChecked());
+    EXPECT_EQ(window->Edit2->text(), "0.7492736");
+
+    dialog.Answer = [](TIndexForm& d) {
+        d.Edit1->setText(QStringLiteral("1.5"));
+        d.OKButtonClick();
+        return d.result();
+    };
+    window->userdefined1->trigger();
+    EXPECT_TRUE(window->userdefined1->isChecked());
+    EXPECT_EQ(window->StatusText(), "index of refraction n=1.5 (user defined), c=199861638.666667 m/s");
+    EXPECT_EQ(window->Edit2->text(), "0.4996541");
+
+    window->vacuum1->trigger();
+    EXPECT_EQ(window->StatusText(), "index of refraction n=1 (vaccum), c=299792458 m/s");
+    EXPECT_EQ(window->Edit2->text(), "0.74948115");
+}
+
+TEST_F(FabryPerotWindowTest, TheThroughputBoxesHaveTheirOwnPopupMenu)
+{
+    ShowWindow();
+    RightClick(window->Edit1);
+    EXPECT_TRUE(window->PopupMenu1->isVisible());
+    EXPECT_FALSE(window->PopupMenu3->isVisible());
+    window->PopupMenu1->hide();
+
+    RightClick(window->Edit9);
+    ASSERT_TRUE(window->PopupMenu3->isVisible());
+    EXPECT_EQ(window->PopupEdit(), window->Edit9);
+    EXPECT_FALSE(window->paste2->isEnabled()); // empty clipboard
+    window->copy2->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "24.5");
+    window->Edit9->setText(QStringLiteral("0,5"));
+    window->calculatelosses1->trigger();
+    window->PopupMenu3->hide();
+    EXPECT_EQ(window->Edit12->text(), "0.9");
+    EXPECT_EQ(window->Edit10->text(), "1");
+
+    TypeInto(window->Edit12, QStringLiteral("0.3"));
+    TypeInto(window->Edit11, QStringLiteral("98"));
+    QTest::keyClick(window->Edit11, Qt::Key_Return);
+    EXPECT_EQ(window->Edit10->text(), "72.25");
+    RightClick(window->Edit10);
+    window->Edit10->setText(QStringLiteral("49"));
+    window->calculatereflectivity1->trigger();
+    EXPECT_EQ(window->Edit11->text(), "99");
+    EXPECT_EQ(window->Edit9->text(), "24.5");
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("20"));
+    window->PopupMenu3->hide();
+    RightClick(window->Edit10);
+    EXPECT_TRUE(window->paste2->isEnabled());
+    window->paste2->trigger();
+    window->PopupMenu3->hide();
+    EXPECT_EQ(window->Edit10->text(), "20");
+    EXPECT_EQ(window->Edit9->text(), "10");
+}
+
+TEST_F(FabryPerotWindowTest, ClosingClearsTheMenuItemAndTheButton)
+{
+    QAction item(QStringLiteral("Fabry-Perot"));
+    item.setObjectName(QStringLiteral("FabryPerotcalculations1"));
+    QToolButton button;
+    TWindowToggles toggles;
+    toggles.AddToggle(&item, &button);
+    ASSERT_TRUE(window->RegisterToggle(toggles));
+    EXPECT_FALSE(item.isChecked());
+
+    button.click();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_TRUE(item.isChecked());
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(item.isChecked());
+    EXPECT_FALSE(button.isChecked());
+}
+
+} // namespace
+} // namespace quorbel
