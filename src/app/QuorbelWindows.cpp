@@ -8,9 +8,16 @@ TQuorbelWindows::TQuorbelWindows()
     Form3 = std::make_unique<TForm3>(*Rechner);
     Form4 = std::make_unique<TForm4>(*Rechner);
     Form5 = std::make_unique<TForm5>(*Rechner);
+    // The Fabry-Perot window comes before the dialog it uses; it asks for the
+    // dialog only when the user opens it.
+    FabryPerotForm = std::make_unique<TFabryPerotForm>(*Rechner, [this]() -> TIndexForm& { return *IndexForm; });
+    IndexForm = std::make_unique<TIndexForm>();
+    DecibelForm = std::make_unique<TDecibelForm>(*Rechner);
 
     Rechner->Toggles().AttachWindow(QStringLiteral("Funktionen1"), Form3.get());
     Rechner->Toggles().AttachWindow(QStringLiteral("Variablen1"), Form4.get());
+    FabryPerotForm->RegisterToggle(Rechner->Toggles());
+    DecibelForm->RegisterToggle(Rechner->Toggles());
     Rechner->AddQuitWatchedWindow(Form5.get());
 
     QObject::connect(Rechner.get(), &TRechner::FunctionsChanged, Form3.get(), &TForm3::RefreshList);

@@ -2,7 +2,10 @@
 // The program's windows, each created once, in a fixed order, and wired
 // together; they live until the program ends.
 
+#include "Decibel.h"
+#include "FabryPerot.h"
 #include "FunkList.h"
+#include "IndexDialog.h"
 #include "MiniRechner.h"
 #include "Taschenrechner.h"
 #include "VarList.h"
@@ -24,7 +27,11 @@ public:
     std::unique_ptr<TForm3> Form3;
     std::unique_ptr<TForm4> Form4;
     std::unique_ptr<TForm5> Form5;
-    // The tool windows follow here and attach to Rechner->Toggles().
+    // The tool windows, each opened and closed by its toggle in the main
+    // window; the one index dialog serves every window with a medium.
+    std::unique_ptr<TFabryPerotForm> FabryPerotForm;
+    std::unique_ptr<TIndexForm> IndexForm;
+    std::unique_ptr<TDecibelForm> DecibelForm;
 };
 
 } // namespace quorbel
