@@ -6,6 +6,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QMenu>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
 
 namespace quorbel {
 
@@ -63,44 +67,51 @@ TFabryPerotForm::TFabryPerotForm(TCalculatorInput& calculator, std::function<TIn
     UsePopupMenu(Edit9, PopupMenu3);
     UsePopupMenu(Edit10, PopupMenu3);
 
-    // Each group: the field it starts from on the left, two sub-groups of
-    // results on the right.
+    // Each group: the fields it starts from on the left, two sub-groups of
+    // results on the right; the sub-groups share one width, so the three
+    // groups' columns line up.
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    const auto addGroup = [&](const QString& title, QWidget* left, QGroupBox* first, QGroupBox* second) {
+    std::vector<QGroupBox*> results;
+    const auto addGroup = [&](const QString& title, std::initializer_list<std::pair<int, QString>> left,
+                              std::initializer_list<std::pair<QString, std::vector<int>>> right) {
         QGroupBox* group = Group(title);
-        Grid(group)->addWidget(left, 0, 0, Qt::AlignTop);
-        Grid(group)->addWidget(first, 0, 1);
-        Grid(group)->addWidget(second, 0, 2);
-        Grid(group)->setColumnStretch(0, 1);
+        auto* leftColumn = new QVBoxLayout;
+        leftColumn->setSpacing(8);
+        for (const auto& [field, label] : left)
+            leftColumn->addWidget(FieldBox(field, label));
+        leftColumn->addStretch(1);
+        Grid(group)->addLayout(leftColumn, 0, 0);
+        int place = 1;
+        for (const auto& [subtitle, fields] : right) {
+            QGroupBox* sub = Group(subtitle);
+            int row = 0;
+            for (int field : fields)
+                Grid(sub)->addWidget(FieldBox(field), row++, 0);
+            Grid(sub)->setRowStretch(row, 1);
+            Grid(group)->addWidget(sub, 0, place++);
+            results.push_back(sub);
+        }
+        Grid(group)->setHorizontalSpacing(16);
         column->addWidget(group);
     };
-    const auto pair = [&](const QString& title, int upper, int lower) {
-        QGroupBox* group = Group(title);
-        Grid(group)->addWidget(FieldBox(upper), 0, 0);
-        if (lower >= 0)
-            Grid(group)->addWidget(FieldBox(lower), 1, 0);
-        Grid(group)->setRowStretch(2, 1);
-        return group;
-    };
-
-    addGroup(QStringLiteral("free spectral range"), FieldBox(TFabryPerotSheet::Spacing, QStringLiteral("mirror spacing")),
-             pair(QStringLiteral("FSR of confocal FPI"), TFabryPerotSheet::ConfocalFsr,
-                  TFabryPerotSheet::ConfocalFsrWavenumber),
-             pair(QStringLiteral("FSR plano FPI"), TFabryPerotSheet::PlanoFsr, TFabryPerotSheet::PlanoFsrWavenumber));
-    addGroup(QStringLiteral("reflectivity finesse"), FieldBox(TFabryPerotSheet::Finesse, QStringLiteral("finesse")),
-             pair(QStringLiteral("mirror reflectivity in confocal FPI"), TFabryPerotSheet::ConfocalReflectivity, -1),
-             pair(QStringLiteral("mirror reflectivity in plano FPI"), TFabryPerotSheet::PlanoReflectivity, -1));
-
-    auto* throughputLeft = new QWidget;
-    auto* leftColumn = new QVBoxLayout(throughputLeft);
-    leftColumn->setContentsMargins(0, 0, 0, 0);
-    leftColumn->addWidget(FieldBox(TFabryPerotSheet::MirrorReflectivity, QStringLiteral("mirror reflectivity")));
-    leftColumn->addWidget(FieldBox(TFabryPerotSheet::Losses, QStringLiteral("losses")));
-    addGroup(QStringLiteral("FPI throughput"), throughputLeft,
-             pair(QStringLiteral("throughput of confocal FPI"), TFabryPerotSheet::ConfocalThroughput, -1),
-             pair(QStringLiteral("throughput of plano FPI"), TFabryPerotSheet::PlanoThroughput, -1));
+    using S = TFabryPerotSheet;
+    addGroup(QStringLiteral("free spectral range"), {{S::Spacing, QStringLiteral("mirror spacing")}},
+             {{QStringLiteral("FSR of confocal FPI"), {S::ConfocalFsr, S::ConfocalFsrWavenumber}},
+              {QStringLiteral("FSR plano FPI"), {S::PlanoFsr, S::PlanoFsrWavenumber}}});
+    addGroup(QStringLiteral("reflectivity finesse"), {{S::Finesse, QStringLiteral("finesse")}},
+             {{QStringLiteral("mirror reflectivity in confocal FPI"), {S::ConfocalReflectivity}},
+              {QStringLiteral("mirror reflectivity in plano FPI"), {S::PlanoReflectivity}}});
+    addGroup(QStringLiteral("FPI throughput"),
+             {{S::MirrorReflectivity, QStringLiteral("mirror reflectivity")}, {S::Losses, QStringLiteral("losses")}},
+             {{QStringLiteral("throughput of confocal FPI"), {S::ConfocalThroughput}},
+              {QStringLiteral("throughput of plano FPI"), {S::PlanoThroughput}}});
+    int width = 0;
+    for (QGroupBox* sub : results)
+        width = std::max(width, sub->sizeHint().width());
+    for (QGroupBox* sub : results)
+        sub->setFixedWidth(width);
 
     ArrangeWindow(body);
 }
