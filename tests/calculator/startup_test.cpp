@@ -66,11 +66,11 @@ TEST_F(GuiTest, ToggleItemsAndButtonsFollowTheirWindows)
     }
 
     // Windows that do not exist yet: their items and buttons stay disabled.
-    for (QAction* item : {rechner.FabryPerotcalculations1, rechner.focussing1, rechner.refractioncalculations1,
+    for (QAction* item : {rechner.focussing1, rechner.refractioncalculations1,
                           rechner.spectralunitconversion1, rechner.pulsetrains1, rechner.ultrashortpulses1,
-                          rechner.decibels1, rechner.Info1})
+                          rechner.Info1})
         EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
-    for (QToolButton* button : {rechner.SpeedButton1, rechner.SpeedButton2, rechner.SpeedButton3,
+    for (QToolButton* button : {rechner.SpeedButton2, rechner.SpeedButton3,
                                 rechner.SpeedButton14, rechner.SpeedButton15, rechner.SpeedButton4,
                                 rechner.SpeedButton13})
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
@@ -80,31 +80,31 @@ TEST_F(GuiTest, ALaterWindowOnlyAttachesItselfToItsToggle)
 {
     Start();
     TRechner& rechner = Rechner();
-    QWidget decibels;
-    EXPECT_TRUE(rechner.Toggles().AttachWindow("decibels1", &decibels));
-    EXPECT_FALSE(rechner.Toggles().AttachWindow("decibels1", &decibels)); // once only
-    EXPECT_FALSE(rechner.Toggles().AttachWindow("nosuchitem", &decibels));
-    ASSERT_TRUE(rechner.decibels1->isEnabled());
-    rechner.decibels1->trigger();
-    EXPECT_TRUE(decibels.isVisible());
-    EXPECT_TRUE(rechner.decibels1->isChecked());
-    decibels.hide();
-    EXPECT_FALSE(rechner.decibels1->isChecked());
+    QWidget refraction;
+    EXPECT_TRUE(rechner.Toggles().AttachWindow("refractioncalculations1", &refraction));
+    EXPECT_FALSE(rechner.Toggles().AttachWindow("refractioncalculations1", &refraction)); // once only
+    EXPECT_FALSE(rechner.Toggles().AttachWindow("nosuchitem", &refraction));
+    ASSERT_TRUE(rechner.refractioncalculations1->isEnabled());
+    rechner.refractioncalculations1->trigger();
+    EXPECT_TRUE(refraction.isVisible());
+    EXPECT_TRUE(rechner.refractioncalculations1->isChecked());
+    refraction.hide();
+    EXPECT_FALSE(rechner.refractioncalculations1->isChecked());
 
-    QWidget fabryPerot;
-    rechner.Toggles().AttachWindow("FabryPerotcalculations1", &fabryPerot);
-    QTest::mouseClick(rechner.SpeedButton1, Qt::LeftButton);
-    EXPECT_TRUE(fabryPerot.isVisible());
-    EXPECT_TRUE(rechner.FabryPerotcalculations1->isChecked());
-    fabryPerot.close();
-    EXPECT_FALSE(rechner.SpeedButton1->isChecked());
+    QWidget focussing;
+    rechner.Toggles().AttachWindow("focussing1", &focussing);
+    QTest::mouseClick(rechner.SpeedButton2, Qt::LeftButton);
+    EXPECT_TRUE(focussing.isVisible());
+    EXPECT_TRUE(rechner.focussing1->isChecked());
+    focussing.close();
+    EXPECT_FALSE(rechner.SpeedButton2->isChecked());
     // Each tool button is up or down by itself.
-    QTest::mouseClick(rechner.SpeedButton1, Qt::LeftButton);
-    rechner.decibels1->trigger();
-    EXPECT_TRUE(rechner.SpeedButton1->isChecked());
-    EXPECT_TRUE(fabryPerot.isVisible() && decibels.isVisible());
-    fabryPerot.hide();
-    decibels.hide();
+    QTest::mouseClick(rechner.SpeedButton2, Qt::LeftButton);
+    rechner.refractioncalculations1->trigger();
+    EXPECT_TRUE(rechner.SpeedButton2->isChecked());
+    EXPECT_TRUE(focussing.isVisible() && refraction.isVisible());
+    focussing.hide();
+    refraction.hide();
 }
 
 TEST_F(GuiTest, MiniModeHandsItsLineToTheMainWindowAndBack)
