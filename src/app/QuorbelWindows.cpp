@@ -5,6 +5,7 @@ namespace quorbel {
 TQuorbelWindows::TQuorbelWindows()
 {
     Rechner = std::make_unique<TRechner>();
+    Form2 = std::make_unique<TForm2>();
     Form3 = std::make_unique<TForm3>(*Rechner);
     Form4 = std::make_unique<TForm4>(*Rechner);
     Form5 = std::make_unique<TForm5>(*Rechner);
@@ -19,6 +20,7 @@ TQuorbelWindows::TQuorbelWindows()
     FabryPerotForm->RegisterToggle(Rechner->Toggles());
     DecibelForm->RegisterToggle(Rechner->Toggles());
     Rechner->AddQuitWatchedWindow(Form5.get());
+    Rechner->AttachAboutWindow(Form2.get());
 
     QObject::connect(Rechner.get(), &TRechner::FunctionsChanged, Form3.get(), &TForm3::RefreshList);
     QObject::connect(Rechner.get(), &TRechner::VariablesChanged, Form4.get(), &TForm4::RefreshList);

@@ -9,6 +9,7 @@
 #include "MiniRechner.h"
 #include "Taschenrechner.h"
 #include "VarList.h"
+#include "rechnerinfo.h"
 
 #include <memory>
 
@@ -23,7 +24,7 @@ public:
 
     // Declared in creation order; destroyed in reverse.
     std::unique_ptr<TRechner> Rechner;
-    // The about window (TForm2) will be created here, after the main window.
+    std::unique_ptr<TForm2> Form2;
     std::unique_ptr<TForm3> Form3;
     std::unique_ptr<TForm4> Form4;
     std::unique_ptr<TForm5> Form5;

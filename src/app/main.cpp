@@ -15,6 +15,10 @@ int main(int argc, char** argv)
         QObject::connect(windows.Rechner.get(), &quorbel::TRechner::Closed, &app, &QApplication::quit,
                          Qt::QueuedConnection);
         windows.Rechner->show();
+        // Its first activation opens the about window after a first start, so
+        // the main window asks for the focus rather than wait for a window
+        // manager to give it.
+        windows.Rechner->activateWindow();
         exitCode = app.exec();
     }
     quorbel::DoneEngine();

@@ -75,9 +75,9 @@ void TRechner::CreateMenus()
     toggles_.AddToggle(Funktionen1, SpeedButton5);
     toggles_.AddToggle(Variablen1, SpeedButton6);
 
-    // Help needs the about window; until it exists both stay disabled.
-    connect(Info1, &QAction::triggered, this, [this] { emit HelpRequested(); });
-    connect(SpeedButton13, &QToolButton::clicked, this, [this] { emit HelpRequested(); });
+    // Help needs the about window; until it is attached both stay disabled.
+    connect(Info1, &QAction::triggered, this, [this] { ShowAbout(QStringLiteral("The special")); });
+    connect(SpeedButton13, &QToolButton::clicked, this, [this] { ShowAbout(QStringLiteral("The special")); });
     Info1->setEnabled(false);
     SpeedButton13->setEnabled(false);
 

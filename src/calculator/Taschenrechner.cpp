@@ -4,14 +4,20 @@
 #include "ErrorCodes.h"
 #include "Evaluate.h"
 #include "FaultReport.h"
+#include "HiddenSwitches.h"
 #include "HistoryText.h"
+#include "InfoTips.h"
 #include "ListFiles.h"
+#include "SettingsStore.h"
+#include "Version.h"
+#include "rechnerinfo.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -87,6 +93,7 @@ TRechner::TRechner(QWidget* parent) : QMainWindow(parent)
 
     ReloadFunctions();
     Edit1->setFocus();
+    FShowAbout = VersionCheck();
 }
 
 TRechner::~TRechner()
@@ -140,6 +147,32 @@ void TRechner::ShowOutcome(const EvalResult& result)
 void TRechner::AddQuitWatchedWindow(QWidget* window)
 {
     quitWatched_.push_back(window);
+}
+
+void TRechner::AttachAboutWindow(TForm2* window)
+{
+    Form2 = window;
+    AddQuitWatchedWindow(window);
+    Info1->setEnabled(true);
+    SpeedButton13->setEnabled(true);
+}
+
+void TRechner::ShowAbout(const QString& topic)
+{
+    if (Form2)
+        Form2->ShowTopic(topic);
+}
+
+void TRechner::FormActivate()
+{
+    if (Form2)
+        Form2->Label3->setText(QString::fromLatin1(VersionText));
+    if (SwitchIsOn(BrixSpecial))
+        SwitchToSpecialTips();
+    if (FShowAbout && Form2) {
+        FShowAbout = false;
+        ShowAbout(QStringLiteral("GENERAL"));
+    }
 }
 
 bool TRechner::OtherWindowsVisible() const
@@ -278,8 +311,10 @@ bool TRechner::eventFilter(QObject* watched, QEvent* event)
 
 bool TRechner::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate) {
+        FormActivate();
         emit Activated();
+    }
     return QMainWindow::event(event);
 }
 
@@ -297,6 +332,8 @@ void TRechner::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+    if (SwitchIsOn(RegClean))
+        CleanRegistry();
     FClosed = true;
     emit Closed();
 }

@@ -7,6 +7,7 @@
 #include "WindowToggles.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -20,6 +21,8 @@ class QMenu;
 class QToolButton;
 
 namespace quorbel {
+
+class TForm2;
 
 class TRechner : public QMainWindow, public TCalculatorInput {
     Q_OBJECT
@@ -40,6 +43,9 @@ public:
     void SetInputLine(const QString& text) { FInputLine = text; }
 
     TWindowToggles& Toggles() { return toggles_; }
+    // The about window: "help" opens it, activation keeps its version label
+    // and opens it once after a first start; its being visible makes closing ask.
+    void AttachAboutWindow(TForm2* window);
     // Windows besides the toggled ones whose being visible makes closing ask.
     void AddQuitWatchedWindow(QWidget* window);
     bool OtherWindowsVisible() const;
@@ -109,9 +115,7 @@ signals:
     void VariablesChanged();
     void FunctionsChanged();
     void MiniRequested();
-    // "help" and the logo button; nothing is connected until the about window exists.
-    void HelpRequested();
-    // Each activation of the window; the about window's version check hooks in here.
+    // Each activation of the window, after FormActivate.
     void Activated();
     // The window has closed; the application ends.
     void Closed();
@@ -154,8 +158,14 @@ private:
     void copyselectedtoclipboard1Click();
     void defineasvariableCTRLX1Click();
     bool FormCloseQuery();
+    void FormActivate();
+    void ShowAbout(const QString& topic);
 
     QString FInputLine;
+    // Set by the version check at creation; the first activation opens the
+    // about window and clears it.
+    bool FShowAbout = false;
+    QPointer<TForm2> Form2;
     bool FKeyPreview = false;
     bool FClosed = false;
     QWidget* client_ = nullptr;

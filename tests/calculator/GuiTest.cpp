@@ -1,12 +1,19 @@
 #include "GuiTest.h"
 
 #include "Evaluate.h"
+#include "InfoTips.h"
+#include "RichEditV2.h"
+#include "SettingsStore.h"
+#include "Version.h"
 
 #include <QClipboard>
-
-#include <algorithm>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include <algorithm>
 
 namespace quorbel {
 
@@ -45,12 +52,23 @@ QStringList Lines(const QListWidget* list)
     return lines;
 }
 
+std::string TopLine(const TForm2& about)
+{
+    return about.RichEdit1->cursorForPosition(QPoint(8, 8)).block().text().toStdString();
+}
+
 void GuiTest::SetUp()
 {
     directory_ = std::make_unique<QTemporaryDir>();
     ASSERT_TRUE(directory_->isValid());
     previousDirectory_ = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(directory_->path()));
+    // QSettings takes the path for every store it opens from now on.
+    settingsDirectory_ = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(settingsDirectory_->isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDirectory_->path());
+    StoreVersion(QString::fromLatin1(VersionText));
+    InitRandomTips(1);
     InitEngine();
     QGuiApplication::clipboard()->clear();
     App().FaultPresenter = [this](const QString& text) { faults_ << text; };
@@ -62,6 +80,7 @@ void GuiTest::TearDown()
     DoneEngine();
     QDir::setCurrent(previousDirectory_);
     directory_.reset();
+    settingsDirectory_.reset();
 }
 
 TQuorbelWindows& GuiTest::Start()
@@ -72,7 +91,8 @@ TQuorbelWindows& GuiTest::Start()
         return false;
     };
     windows_->Rechner->show();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(windows_->Rechner.get()));
+    // On a first start the about window takes over at the first activation.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return windows_->Rechner->isActiveWindow() || windows_->Form2->isVisible(); }));
     return *windows_;
 }
 
@@ -113,6 +133,26 @@ void GuiTest::WriteFile(const QString& name, const QByteArray& contents)
     QFile file(name);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(contents);
+}
+
+void GuiTest::StoreVersion(const QString& version)
+{
+    const std::unique_ptr<QSettings> settings = OpenSettings();
+    settings->setValue(VersionKey(), version);
+    settings->sync();
+    ASSERT_EQ(settings->status(), QSettings::NoError);
+}
+
+void GuiTest::ForgetSettings()
+{
+    const std::unique_ptr<QSettings> settings = OpenSettings();
+    settings->remove(QString::fromLatin1(SettingsKey));
+    settings->sync();
+}
+
+QVariant GuiTest::StoredVersion()
+{
+    return OpenSettings()->value(VersionKey());
 }
 
 QByteArray GuiTest::ReadFile(const QString& name)

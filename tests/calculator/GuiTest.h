@@ -1,7 +1,9 @@
 #pragma once
 // The fixture of the calculator tests: one application per test program, and
-// per test a fresh engine, an empty temporary working directory and a record
-// of the failures the application reported instead of showing a box.
+// per test a fresh engine, an empty temporary working directory, a temporary
+// settings store that already knows this release (so the about window does
+// not open by itself), normal info tips and a record of the failures the
+// application reported instead of showing a box.
 
 #include "QuorbelApplication.h"
 #include "QuorbelWindows.h"
@@ -11,11 +13,13 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVariant>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <ostream>
+#include <string>
 
 // Readable QString values in failure messages.
 QT_BEGIN_NAMESPACE
@@ -48,6 +52,7 @@ protected:
     void Restart();
 
     TRechner& Rechner() { return *windows_->Rechner; }
+    TForm2& About() { return *windows_->Form2; }
 
     // Types a line into the main input line (replacing its text) and presses Enter.
     void Calculate(const QString& line);
@@ -58,14 +63,25 @@ protected:
     static void WriteFile(const QString& name, const QByteArray& contents);
     static QByteArray ReadFile(const QString& name);
 
+    // The settings store's version value: written as a release would, removed
+    // with its key as on a first start, read back (invalid when missing).
+    static void StoreVersion(const QString& version);
+    static void ForgetSettings();
+    static QVariant StoredVersion();
+    // The directory that stands for the user's configuration directory.
+    QString ConfigDirectory() const { return settingsDirectory_->path(); }
+
     QStringList faults_;
 
 private:
     std::unique_ptr<QTemporaryDir> directory_;
+    std::unique_ptr<QTemporaryDir> settingsDirectory_;
     QString previousDirectory_;
     std::unique_ptr<TQuorbelWindows> windows_;
 };
 
 QStringList Lines(const QListWidget* list);
+// The paragraph shown in the first line of the about window's help view.
+std::string TopLine(const TForm2& about);
 
 } // namespace quorbel

@@ -1,0 +1,238 @@
+#include "HelpText.h"
+
+#include "Constants.h"
+
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace quorbel {
+
+namespace {
+
+// What each constant of the menus is, row by row.
+constexpr std::array<std::string_view, SiConstants.size()> SiMeanings = {
+    "Planck constant / 2 pi",
+    "Planck constant",
+    "speed of light in vacuum",
+    "Boltzmann constant",
+    "Avogadro constant",
+    "molar gas constant",
+    "elementary charge",
+    "electron mass",
+    "proton mass",
+    "neutron mass",
+    "proton-electron mass ratio",
+    "atomic mass unit",
+    "electric constant",
+    "magnetic constant",
+    "gravitational constant",
+};
+
+constexpr std::array<std::string_view, LabConstants.size()> LabMeanings = {
+    "Planck constant / 2 pi",
+    "Planck constant",
+    "speed of light in vacuum",
+    "photon energy * wavelength",
+    "the same, wavelength in air",
+    "Boltzmann constant",
+    "electron rest energy",
+    "proton rest energy",
+    "neutron rest energy",
+};
+
+constexpr std::string_view Features[] = {
+    R"(\H\The special features of Quorbel are:\n\)",
+    "",
+    R"(- an intuitive expression syntax: type \i\2/sqrt(4+3.6^2)\n\ and press Enter)",
+    "- points and commas are both accepted as decimal separators",
+    "- a history of all entered expressions and results",
+    "- a double-click on the history inserts an old expression into the current one",
+    "- the history can be exported via the clipboard (right-click on the history)",
+    R"(- fundamental constants in SI units (menu "const. [SI]") and spectroscopy constants in lab units )"
+    R"((menu "const [lab]"))",
+    "- user-defined functions and variables",
+    "- some optics and spectroscopy calculations",
+    "",
+};
+
+constexpr std::string_view CalculatorUse[] = {
+    R"(\H\HOW TO USE THE CALCULATOR\n\)",
+    "",
+    R"(\h\Entering expressions\n\)",
+    R"(Type an expression into the input line and press Enter, for example \i\2/sqrt(4+3.6^2)\n\. )"
+    "The expression and its result are added to the history, and the result stays in the input line, "
+    "ready to be used in the next calculation.",
+    "",
+    R"(\h\Special keys\n\)",
+    R"(Enter\t\evaluate the expression)",
+    R"(ESC\t\clear the input line)",
+    R"(CTRL+X\t\define the current expression as a variable)",
+    R"(Up, Down\t\recall the lines of the history)",
+    R"(CTRL+M, CTRL+R\t\the same as the buttons "M" and "R")",
+    "",
+    R"(\h\Operators\n\)",
+    R"(+ - * / ^ (^ is the power). A sign and a function apply to the next factor only: \i\-2^2\n\ is 4 )"
+    R"(and \i\sin 2^2\n\ is (sin 2)^2; powers are taken from the left, so \i\2^3^2\n\ is 64. Use )"
+    "brackets where you mean otherwise.",
+    "",
+    R"(\h\Predefined functions\n\)",
+    "sin, cos, tan, arcsin, arccos, arctan, sqrt, exp, ln (natural logarithm), log (decimal logarithm) "
+    R"(and the constant pi. The argument need not be in brackets: \i\sin 30\n\, \i\sqrt 2\n\ and )"
+    R"(\i\ln ln 10\n\ are fine. The angle buttons of the toolbar switch between degrees and radians.)",
+    "",
+    R"(\h\Variables\n\)",
+    R"(set <variable> := <expression>)",
+    R"(for example \i\set w0 := 2.5e-3\n\; then \i\pi*w0^2\n\ uses it. The variables window lists )"
+    "all variables with their values.",
+    R"(The button "M" stores the result in the input line as the variable 't', and "R" inserts 't' )"
+    "into the input line.",
+    "",
+    R"(\h\Functions\n\)",
+    R"(function <Name>(<Var1>;...;<VarN>):=<Term>)",
+    "The parameters are separated by semicolons, because the comma is a decimal separator. The term "
+    "must not contain other user functions, and recursion is not supported. For example "
+    R"(\i\function zr(w0;lambda):=pi*w0^2/lambda\n\ defines the Rayleigh range of a Gaussian beam, and )"
+    R"(\i\zr(1e-3;633e-9)\n\ computes it.)",
+    "",
+    R"(\h\Names\n\)",
+    "Names of variables and functions begin with a letter a-z and contain letters a-z, digits 0-9 and "
+    "'_'. Upper and lower case are the same, and only the first 10 characters count.",
+    "",
+    R"(\h\Saving\n\)",
+    R"(Functions and variables can be saved in the "functions" and "variables" windows; they are )"
+    "reloaded at the next start.",
+    "",
+    R"(\h\Options\n\)",
+    R"(\i\autoselect\n\: after each calculation the input line is selected, so that the next key )"
+    "replaces the result.",
+    R"(\i\mini\n\: the calculator shrinks to a small input line that stays on top of all other )"
+    "windows; its return button brings back the full window.",
+    "",
+    R"(\h\Constants\n\)",
+    "The values of the constants follow the recommendations of the PTB (Physikalisch-Technische "
+    "Bundesanstalt), the German national metrology institute. Choosing a constant in a menu inserts "
+    "its value into the input line.",
+};
+
+constexpr std::string_view SiHeading[] = {"", R"(\i\const. [SI]\n\ - fundamental constants in SI units:)"};
+constexpr std::string_view LabHeading[] = {"", R"(\i\const [lab]\n\ - spectroscopy constants in lab units:)"};
+
+constexpr std::string_view AirIndexNote[] = {
+    "",
+    "c0*h/airIndex uses the refractive index of air, about 1.000277 at 600 nm and 15 \u00b0C: divide it "
+    "by a photon energy in eV to get the wavelength in air in nm.",
+    "",
+};
+
+constexpr std::string_view OpticsUse[] = {
+    R"(\H\HOW TO USE THE OPTICS CALCULATIONS\n\)",
+    "",
+    R"(The optics calculations open from the menu "optics", from the toolbar and, for the decibels, )"
+    R"(from the menu "windows". Each window is a sheet of input fields and indicators, each with a )"
+    "selector of its unit. The fields are connected by the equations of the window: change one field, "
+    "and the related ones are recalculated at once.",
+    "",
+    "The fields accept numbers and whole calculator expressions, including your variables and "
+    R"(functions: type \i\2*pi\n\ or \i\f/2\n\ and press Enter or leave the field. A value outside )"
+    "the range of a field is refused, and the field shows its previous value again.",
+    "",
+    "The indicators are read-only: they show results only.",
+    "",
+    "The unit selector only changes how a value is shown; switching units loses nothing.",
+    "",
+    R"(A right-click in a field transfers its value to the calculator's input line ("copy to )"
+    R"(calculator"), ready for the next calculation.)",
+    "",
+};
+
+constexpr std::string_view General[] = {
+    R"(\H\GENERAL\n\)",
+    "",
+    R"(Welcome to \T\\n\, the scientific calculator for laser and optics laboratories!)",
+    "",
+    "This window opens by itself the first time a new release starts. Later, the Quorbel button of the "
+    R"(calculator and the item "help" of the menu "windows" bring it back, with the list of features at )"
+    "the top.",
+    "",
+    R"(Press \h\c\n\ in this text to copy the whole help text to the clipboard. A click in the text or )"
+    "on the logo opens a menu with the web sites and mail addresses of Varnex.",
+    "",
+    "Your variables and functions are kept only in the files variable.lst and function.lst of the "
+    "working directory, and only when you save them. Besides them Quorbel stores nothing but the "
+    "version of the last release that started, in Quorbel/Quorbel.ini of your configuration directory "
+    "(usually ~/.config).",
+    "",
+    "Quorbel is provided as it is, without any warranty. Check the results that matter before you "
+    "rely on them.",
+    "",
+};
+
+constexpr std::string_view Maker[] = {
+    R"(\H\About Varnex\n\)",
+    "",
+    R"(\h\Varnex\n\ is a small company of physicists writing software and building instruments for )"
+    "optics and laser laboratories. Quorbel grew out of the calculations we do every day in our own "
+    "lab.",
+    "",
+    "Missing a calculation in your lab? Varnex writes custom software for measurement, control and "
+    "evaluation. Tell us what you need.",
+    "",
+    R"(\h\Varnex Laser Software GmbH\n\)",
+    "Beispielweg 1",
+    "00000 Musterstadt, Germany",
+    R"(web:\t\\u\www.varnex.example/de\n\)",
+    R"(e-mail:\t\\u\info@varnex.example\n\)",
+    "",
+    R"(\h\Varnex USA\n\)",
+    "1 Example Plaza",
+    "Anytown, ST 00000, USA",
+    R"(web:\t\\u\www.varnex.example/us\n\)",
+    R"(e-mail:\t\\u\info-us@varnex.example\n\)",
+    "",
+    R"(Questions and suggestions about Quorbel: \u\quorbel@varnex.example\n\)",
+    "",
+    "We are looking forward to hearing from you!",
+};
+
+void AddLines(std::string& text, std::span<const std::string_view> lines)
+{
+    for (std::string_view line : lines) {
+        text += line;
+        text += '\n';
+    }
+}
+
+template <std::size_t N>
+void AddConstants(std::string& text, const std::array<TConstant, N>& table,
+                  const std::array<std::string_view, N>& meanings)
+{
+    for (std::size_t row = 0; row < N; ++row) {
+        text += table[row].caption;
+        text += "\\t\\";
+        text += table[row].text;
+        text += "\\t\\";
+        text += meanings[row];
+        text += '\n';
+    }
+}
+
+} // namespace
+
+std::string HelpText()
+{
+    std::string text;
+    AddLines(text, Features);
+    AddLines(text, CalculatorUse);
+    AddLines(text, SiHeading);
+    AddConstants(text, SiConstants, SiMeanings);
+    AddLines(text, LabHeading);
+    AddConstants(text, LabConstants, LabMeanings);
+    AddLines(text, AirIndexNote);
+    AddLines(text, OpticsUse);
+    AddLines(text, General);
+    AddLines(text, Maker);
+    return text;
+}
+
+} // namespace quorbel

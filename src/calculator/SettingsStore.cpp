@@ -1,0 +1,64 @@
+#include "SettingsStore.h"
+
+#include "Version.h"
+
+#include <QSettings>
+
+namespace quorbel {
+
+namespace {
+
+// A store that could not be read, or that cannot take a new value, counts as
+// one that cannot be opened: nothing is written to it, so a file that Qt
+// could not parse is never overwritten.
+bool Usable(const QSettings& settings)
+{
+    return settings.status() == QSettings::NoError && settings.isWritable();
+}
+
+} // namespace
+
+std::unique_ptr<QSettings> OpenSettings()
+{
+    auto settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                                QStringLiteral("Quorbel"), QStringLiteral("Quorbel"));
+    settings->setFallbacksEnabled(false);
+    return settings;
+}
+
+QString VersionKey()
+{
+    return QString::fromLatin1(SettingsKey) + u'/' + QString::fromLatin1(VersionValueName);
+}
+
+bool VersionCheck()
+{
+    const std::unique_ptr<QSettings> settings = OpenSettings();
+    if (!Usable(*settings))
+        return true;
+    const QString version = QString::fromLatin1(VersionText);
+    const QVariant stored = settings->value(VersionKey());
+    // A value that is not a plain text (a hand-edited list, say) differs too.
+    if (stored.isValid() && stored.typeId() == QMetaType::QString && stored.toString() == version)
+        return false;
+    settings->setValue(VersionKey(), version);
+    settings->sync();
+    return true;
+}
+
+void CleanRegistry()
+{
+    const std::unique_ptr<QSettings> settings = OpenSettings();
+    if (!Usable(*settings))
+        return;
+    const QString key = QString::fromLatin1(SettingsKey);
+    settings->beginGroup(key);
+    const bool exists = !settings->childKeys().isEmpty() || !settings->childGroups().isEmpty();
+    settings->endGroup();
+    if (!exists && !settings->contains(key))
+        return;
+    settings->remove(key);
+    settings->sync();
+}
+
+} // namespace quorbel
