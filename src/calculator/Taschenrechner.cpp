@@ -115,8 +115,15 @@ void TRechner::DoCalculation()
 {
     ListBox1->addItem(FInputLine);
     // A floating-point fault ends the calculation here, after the entered line
-    // went into the history; it is reported and the input line keeps its text.
-    ReportFaults([this] { ShowOutcome(EvaluateExpression(ToEngine(FInputLine))); });
+    // went into the history; it is reported and the input line shows the
+    // faulty line, as after an error (the mini window's line may differ).
+    bool finished = false;
+    ReportFaults([this, &finished] {
+        ShowOutcome(EvaluateExpression(ToEngine(FInputLine)));
+        finished = true;
+    });
+    if (!finished)
+        Edit1->setText(FInputLine);
 }
 
 void TRechner::ShowOutcome(const EvalResult& result)
