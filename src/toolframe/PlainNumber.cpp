@@ -61,7 +61,7 @@ std::optional<double> ReadPlainNumber(std::string_view text)
     if (negative)
         plain.erase(0, 1);
     if (plain.front() == '.')
-        plain.insert(0, "0");
+        plain = "0" + plain;
     double value = 0;
     const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
