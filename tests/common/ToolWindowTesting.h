@@ -4,6 +4,7 @@
 // windows hand it.
 
 #include "CalculatorInput.h"
+#include "QtTestApplication.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
+
+#include <memory>
 
 namespace quorbel {
 
@@ -43,5 +46,24 @@ inline void Choose(QComboBox* box, int index)
     box->setCurrentIndex(index);
     emit box->activated(index);
 }
+
+// Owns the window under test: made by the test's SetUp, destroyed before
+// the engine is.
+template <class Window>
+class TWindowFixture : public QtTest {
+protected:
+    void TearDown() override
+    {
+        window.reset();
+        QtTest::TearDown();
+    }
+    void ShowWindow()
+    {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    std::unique_ptr<Window> window;
+};
 
 } // namespace quorbel

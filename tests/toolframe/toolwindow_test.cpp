@@ -48,23 +48,12 @@ public:
     TLensSheet sheet;
 };
 
-class ToolWindowTest : public QtTest {
+class ToolWindowTest : public TWindowFixture<TLensWindow> {
 protected:
     void SetUp() override
     {
-        QtTest::SetUp();
+        TWindowFixture::SetUp();
         window = std::make_unique<TLensWindow>(calculator, WideInfoShownMargin, WideInfoHiddenMargin);
-    }
-    void TearDown() override
-    {
-        window.reset();
-        QtTest::TearDown();
-    }
-
-    void ShowWindow()
-    {
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
     QLineEdit* Edit(const char* name) const { return window->findChild<QLineEdit*>(QLatin1String(name)); }
     QMenu* OpenPopup(QLineEdit* edit)
@@ -77,7 +66,6 @@ protected:
     }
 
     TFakeCalculator calculator;
-    std::unique_ptr<TLensWindow> window;
 };
 
 TEST_F(ToolWindowTest, MakesTheFieldWidgetsOfItsTable)

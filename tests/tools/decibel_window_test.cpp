@@ -19,22 +19,12 @@ namespace {
 
 using S = TDecibelSheet;
 
-class DecibelWindowTest : public QtTest {
+class DecibelWindowTest : public TWindowFixture<TDecibelForm> {
 protected:
     void SetUp() override
     {
-        QtTest::SetUp();
+        TWindowFixture::SetUp();
         window = std::make_unique<TDecibelForm>(calculator);
-    }
-    void TearDown() override
-    {
-        window.reset();
-        QtTest::TearDown();
-    }
-    void ShowWindow()
-    {
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
     // Whether the field's box is read-only and it, its label and its unit box
     // are drawn greyed; false when it is all writable and plain.
@@ -51,7 +41,6 @@ protected:
     }
 
     TFakeCalculator calculator;
-    std::unique_ptr<TDecibelForm> window;
 };
 
 TEST_F(DecibelWindowTest, ShowsTheStartValuesInItsNamedControls)

@@ -17,22 +17,12 @@
 namespace quorbel {
 namespace {
 
-class FabryPerotWindowTest : public QtTest {
+class FabryPerotWindowTest : public TWindowFixture<TFabryPerotForm> {
 protected:
     void SetUp() override
     {
-        QtTest::SetUp();
+        TWindowFixture::SetUp();
         window = std::make_unique<TFabryPerotForm>(calculator, [this]() -> TIndexForm& { return dialog; });
-    }
-    void TearDown() override
-    {
-        window.reset();
-        QtTest::TearDown();
-    }
-    void ShowWindow()
-    {
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
     static QStringList Items(const QMenu* menu)
     {
@@ -44,7 +34,6 @@ protected:
 
     TFakeCalculator calculator;
     TIndexForm dialog;
-    std::unique_ptr<TFabryPerotForm> window;
 };
 
 TEST_F(FabryPerotWindowTest, ShowsTheStartValuesInItsNamedControls)
