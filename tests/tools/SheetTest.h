@@ -7,12 +7,23 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quorbel {
 
 using TTexts = std::vector<std::string>;
+
+// The texts of `base` with some fields changed: {field, text} pairs.
+inline TTexts Changed(const TTexts& base, std::initializer_list<std::pair<int, std::string>> changes)
+{
+    TTexts texts = base;
+    for (const auto& [field, text] : changes)
+        texts[static_cast<std::size_t>(field)] = text;
+    return texts;
+}
 
 inline TTexts Texts(const TToolSheet& sheet)
 {

@@ -13,10 +13,7 @@ const TTexts StartTexts = {"1", "1", "1", "0", "7.0710678", "1", "7.0710678", "1
 
 TTexts StartWith(std::initializer_list<std::pair<int, std::string>> changes)
 {
-    TTexts texts = StartTexts;
-    for (const auto& [field, text] : changes)
-        texts[static_cast<std::size_t>(field)] = text;
-    return texts;
+    return Changed(StartTexts, changes);
 }
 
 using DecibelSheetTest = SheetTest;

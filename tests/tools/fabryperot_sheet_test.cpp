@@ -15,10 +15,7 @@ const TTexts StartTexts = {"100", "0.74948115", "0.025", "1.4989623", "0.05", "8
 
 TTexts StartWith(std::initializer_list<std::pair<int, std::string>> changes)
 {
-    TTexts texts = StartTexts;
-    for (const auto& [field, text] : changes)
-        texts[static_cast<std::size_t>(field)] = text;
-    return texts;
+    return Changed(StartTexts, changes);
 }
 
 using FabryPerotSheetTest = SheetTest;
