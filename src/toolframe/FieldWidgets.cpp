@@ -62,19 +62,19 @@ void Fit(std::vector<QLineEdit*>& edits, std::vector<QComboBox*>& boxes, int fie
 
 } // namespace
 
-std::unique_ptr<TEditView> TFieldWidgetFactory::MakeEdit(int field, const TFieldSpec& spec)
+std::unique_ptr<TEditView> TFieldWidgetFactory::MakeEdit(int field, const TFieldSpec& row)
 {
     auto* edit = new QLineEdit(parent_);
-    edit->setObjectName(QString::fromUtf8(spec.edit.data(), static_cast<qsizetype>(spec.edit.size())));
+    edit->setObjectName(QString::fromUtf8(row.edit.data(), static_cast<qsizetype>(row.edit.size())));
     Fit(edits, unitBoxes, field);
     edits[static_cast<std::size_t>(field)] = edit;
     return std::make_unique<TLineEditView>(edit);
 }
 
-std::unique_ptr<TUnitView> TFieldWidgetFactory::MakeUnitBox(int field, const TFieldSpec& spec)
+std::unique_ptr<TUnitView> TFieldWidgetFactory::MakeUnitBox(int field, const TFieldSpec& row)
 {
     auto* box = new QComboBox(parent_);
-    box->setObjectName(QString::fromUtf8(spec.unitBox.data(), static_cast<qsizetype>(spec.unitBox.size())));
+    box->setObjectName(QString::fromUtf8(row.unitBox.data(), static_cast<qsizetype>(row.unitBox.size())));
     Fit(edits, unitBoxes, field);
     unitBoxes[static_cast<std::size_t>(field)] = box;
     return std::make_unique<TComboBoxView>(box);

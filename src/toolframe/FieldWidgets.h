@@ -45,8 +45,8 @@ private:
 class TFieldWidgetFactory : public TFieldViewFactory {
 public:
     explicit TFieldWidgetFactory(QWidget* parent) : parent_(parent) {}
-    std::unique_ptr<TEditView> MakeEdit(int field, const TFieldSpec& spec) override;
-    std::unique_ptr<TUnitView> MakeUnitBox(int field, const TFieldSpec& spec) override;
+    std::unique_ptr<TEditView> MakeEdit(int field, const TFieldSpec& row) override;
+    std::unique_ptr<TUnitView> MakeUnitBox(int field, const TFieldSpec& row) override;
 
     std::vector<QLineEdit*> edits;
     std::vector<QComboBox*> unitBoxes; // null where a field has none

@@ -33,12 +33,12 @@ void TToolSheet::InitFields(TFieldViewFactory* views)
     edits_.clear();
     unitBoxes_.clear();
     for (std::size_t i = 0; i < table_.size(); ++i) {
-        const TFieldSpec& spec = table_[i];
+        const TFieldSpec& row = table_[i];
         const int number = static_cast<int>(i);
-        edits_.push_back(views->MakeEdit(number, spec));
-        unitBoxes_.push_back(spec.unitBox.empty() ? nullptr : views->MakeUnitBox(number, spec));
-        fields_[i].InitField(number, *this, *edits_.back(), unitBoxes_.back().get(), spec.interval,
-                             spec.precision, spec.startUnit, spec.units, spec.recalculation);
+        edits_.push_back(views->MakeEdit(number, row));
+        unitBoxes_.push_back(row.unitBox.empty() ? nullptr : views->MakeUnitBox(number, row));
+        fields_[i].InitField(number, *this, *edits_.back(), unitBoxes_.back().get(), row.interval,
+                             row.precision, row.startUnit, row.units, row.recalculation);
     }
     Start();
 }

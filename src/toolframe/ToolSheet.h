@@ -31,9 +31,9 @@ struct TFieldSpec {
 class TFieldViewFactory {
 public:
     virtual ~TFieldViewFactory() = default;
-    virtual std::unique_ptr<TEditView> MakeEdit(int field, const TFieldSpec& spec) = 0;
+    virtual std::unique_ptr<TEditView> MakeEdit(int field, const TFieldSpec& row) = 0;
     // Called only for rows that name a unit box.
-    virtual std::unique_ptr<TUnitView> MakeUnitBox(int field, const TFieldSpec& spec) = 0;
+    virtual std::unique_ptr<TUnitView> MakeUnitBox(int field, const TFieldSpec& row) = 0;
 };
 
 class TToolSheet : public TFieldOperations {

@@ -71,16 +71,16 @@ protected:
 TEST_F(ToolWindowTest, MakesTheFieldWidgetsOfItsTable)
 {
     for (std::size_t i = 0; i < LensTable.size(); ++i) {
-        const TFieldSpec& spec = LensTable[i];
-        QLineEdit* edit = window->findChild<QLineEdit*>(QString::fromUtf8(spec.edit.data(), spec.edit.size()));
-        ASSERT_NE(edit, nullptr) << spec.edit;
+        const TFieldSpec& row = LensTable[i];
+        QLineEdit* edit = window->findChild<QLineEdit*>(QString::fromUtf8(row.edit.data(), row.edit.size()));
+        ASSERT_NE(edit, nullptr) << row.edit;
         EXPECT_EQ(edit, window->FieldEdit(static_cast<int>(i)));
         EXPECT_EQ(edit->property("tag").toInt(), static_cast<int>(i));
         EXPECT_EQ(edit->text().toStdString(), window->sheet.Text(static_cast<int>(i)));
-        if (!spec.unitBox.empty()) {
-            auto* box = window->findChild<QComboBox*>(QString::fromUtf8(spec.unitBox.data(), spec.unitBox.size()));
-            ASSERT_NE(box, nullptr) << spec.unitBox;
-            EXPECT_EQ(box->currentIndex(), spec.startUnit);
+        if (!row.unitBox.empty()) {
+            auto* box = window->findChild<QComboBox*>(QString::fromUtf8(row.unitBox.data(), row.unitBox.size()));
+            ASSERT_NE(box, nullptr) << row.unitBox;
+            EXPECT_EQ(box->currentIndex(), row.startUnit);
         }
     }
     EXPECT_EQ(Edit("Edit1")->text(), "100");
