@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QToolButton>
 
+#include <iterator>
+
 namespace quorbel {
 
 namespace {
@@ -386,7 +388,48 @@ TEST_F(GuiTest, ConstantsMenusInsertTheirTextsAtTheCaret)
     EXPECT_EQ(Rechner().KonstanenSi1->menuAction()->toolTip(), "Konstanten in SI-Einheiten");
     EXPECT_EQ(Rechner().Konstantenbequem1->menuAction()->toolTip(), "Konstanten in bequemen Einheiten");
 
+    // Every row, in menu order: its caption, and the text it inserts.
+    struct TConstantCase {
+        const char* caption;
+        const char* text;
+    };
+    const TConstantCase rows[] = {
+        {"hbar [Js]", "1.054571596e-34"},
+        {"h [Js]", "6.62606876e-34"},
+        {"c0 [m/s]", "299792458"},
+        {"kB [J/K]", "1.3806503e-23"},
+        {"NA [1/mol]", "6.02214199e23"},
+        {"R [J/mol/K]", "8.314472"},
+        {"e [C]", "1.602176462e-19"},
+        {"me [kg]", "9.10938188e-31"},
+        {"mp [kg]", "1.67262158e-27"},
+        {"mn [kg]", "1.67492716e-27"},
+        {"mp/me", "1836.1526675"},
+        {"u [kg]", "1.66053872496484e-27"},
+        {"epsilon0 [As/Vm]", "8.854187817e-12"},
+        {"my0 [Vs/Am]", "1.2566370614e-6"},
+        {"G [m^3/kg/s^2]", "6.673e-11"},
+        {"hbar [meV*ps]", "0.658211889271907"},
+        {"h [meV*ps]", "4.13566727333434"},
+        {"c0 [mm/ns]", "299.792458"},
+        {"c0*h [eV*nm]", "1239.841857"},
+        {"c0*h/airIndex [eV*nm]", "1239.4985"},
+        {"kB [meV/K]", "0.086173423012128"},
+        {"me [MeV]", "0.510998902"},
+        {"mp [MeV]", "938.271998"},
+        {"mn [MeV]", "939.565330"},
+    };
     QLineEdit* edit = Rechner().Edit1;
+    const QList<QAction*> items = si + lab;
+    ASSERT_EQ(items.size(), static_cast<qsizetype>(std::size(rows)));
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(rows[i].caption);
+        EXPECT_EQ(items[i]->text(), QString::fromLatin1(rows[i].caption));
+        edit->clear();
+        items[i]->trigger();
+        EXPECT_EQ(edit->text(), QString::fromLatin1(rows[i].text));
+    }
+
     edit->setText("2*");
     edit->end(false);
     si.back()->trigger();
