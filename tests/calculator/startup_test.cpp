@@ -210,12 +210,20 @@ TEST_F(GuiTest, QuittingAsksOnlyWhileOtherWindowsAreVisible)
     EXPECT_EQ(questions.size(), 2);
     EXPECT_EQ(closed.count(), 2);
 
-    // A window the question does not watch (the index dialog will be one).
+    // Windows the question does not watch: any foreign one, and the
+    // refractive-index dialog.
     Rechner().show();
     QWidget unwatched;
     unwatched.show();
     Rechner().close();
     EXPECT_EQ(questions.size(), 2);
+    unwatched.hide();
+    Rechner().show();
+    windows.IndexForm->show();
+    Rechner().close();
+    EXPECT_EQ(questions.size(), 2);
+    EXPECT_EQ(closed.count(), 4);
+    windows.IndexForm->hide();
 }
 
 TEST_F(GuiTest, AFloatingPointFaultIsReportedAndTheProgramGoesOn)
