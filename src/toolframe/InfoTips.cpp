@@ -13,7 +13,8 @@ const std::array<std::string_view, 19> PromotionalTips = {
     "\\n\\Right-click a field and choose \\h\\copy to calculator\\n\\: the number lands in the input line "
     "of the main window, ready to be used in your next calculation.",
 
-    "\\n\\Press \\h\\Escape\\n\\ in a field to throw away what you typed; the field shows its value again.",
+    "\\n\\Press \\h\\Escape\\n\\ in a field to throw away what you typed: a field that cannot be 0 shows its "
+    "value again, one that can (a percentage, a decibel value) is set to 0.",
 
     "\\n\\The unit drop-down beside a field only changes how the value is shown. Switch from mm to um and "
     "back as often as you like: nothing is lost and nothing is rounded.",
@@ -25,7 +26,7 @@ const std::array<std::string_view, 19> PromotionalTips = {
     "\\n\\ defines the radius of a Gaussian beam once and for all.",
 
     "\\n\\Your variables and functions are kept in \\h\\variable.lst\\n\\ and \\h\\function.lst\\n\\ when you "
-    "save them in their windows, and \\T\\ reads them back at every start.",
+    "save them in their windows, and \\T\\\\n\\ reads them back at every start.",
 
     "\\n\\Need less screen? The \\h\\mini\\n\\ mode shrinks the calculator to one small input line that stays "
     "on top of your other programs.",
@@ -54,10 +55,10 @@ const std::array<std::string_view, 19> PromotionalTips = {
     "\\n\\The \\h\\decibels\\n\\ window converts powers and voltages to dB, dBm, dBW, dBV and friends, with the "
     "right reference and termination set for you.",
 
-    "\\n\\Working in air rather than in vacuum? Choose the medium in the window's menu: vacuum, air at your "
-    "wavelength, or any index of refraction you enter.",
+    "\\n\\Working in air rather than in vacuum? Choose the medium in the window's menu: vacuum, standard "
+    "air, or any index of refraction you enter.",
 
-    "\\n\\\\T\\ is made by \\h\\Varnex\\n\\, a small company of physicists writing software and building "
+    "\\n\\\\T\\\\n\\ is made by \\h\\Varnex\\n\\, a small company of physicists writing software and building "
     "instruments for optics and laser laboratories.",
 
     "\\n\\Missing a calculation in your lab? \\h\\Varnex\\n\\ writes custom software for measurement and "
