@@ -1,14 +1,14 @@
-// Renders an SVG picture into a square PNG icon at build time: the picture
-// keeps its proportions and sits centred on a transparent square.
+// Renders the logo into a square PNG icon at build time, the same square icon
+// the windows show.
 //
 //   render_icon LOGO.svg ICON.png SIZE
 
+#include "SquareIcon.h"
+
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-#include <QRectF>
+#include <QIcon>
+#include <QPixmap>
 #include <QString>
-#include <QSvgRenderer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,28 +32,13 @@ int main(int argc, char** argv)
     int appArgc = 1;
     QGuiApplication app(appArgc, argv);
 
-    QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
-    if (!renderer.isValid()) {
-        std::fprintf(stderr, "render_icon: cannot read %s as SVG\n", argv[1]);
-        return 1;
-    }
-    const QSizeF picture = renderer.viewBoxF().size();
-    if (picture.isEmpty()) {
-        std::fprintf(stderr, "render_icon: %s has no size\n", argv[1]);
-        return 1;
-    }
-
+    const QIcon logo(QString::fromLocal8Bit(argv[1]));
     const int side = static_cast<int>(size);
-    QImage icon(side, side, QImage::Format_ARGB32_Premultiplied);
-    icon.fill(Qt::transparent);
-    const QSizeF fitted = picture.scaled(side, side, Qt::KeepAspectRatio);
-    const QRectF target((side - fitted.width()) / 2, (side - fitted.height()) / 2, fitted.width(), fitted.height());
-    {
-        QPainter painter(&icon);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter, target);
+    if (logo.pixmap(side, side).isNull()) {
+        std::fprintf(stderr, "render_icon: cannot render %s\n", argv[1]);
+        return 1;
     }
-    if (!icon.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+    if (!quorbel::SquareIcon(logo).pixmap(side, side).save(QString::fromLocal8Bit(argv[2]), "PNG")) {
         std::fprintf(stderr, "render_icon: cannot write %s\n", argv[2]);
         return 1;
     }
