@@ -6,13 +6,12 @@ namespace quorbel {
 
 namespace {
 
-constexpr const char* Usage =
-    "Usage: quorbel [--help | --version]\n"
-    "Starts Quorbel, the scientific calculator for laser and optics laboratories.\n"
-    "Any other argument is ignored.\n"
-    "\n"
-    "  --help       show this help and exit\n"
-    "  --version    show the version and exit\n";
+constexpr const char* Usage = "Usage: quorbel [--help | --version]\n"
+                              "Starts Quorbel, the scientific calculator for laser and optics laboratories.\n"
+                              "Any other argument is ignored.\n"
+                              "\n"
+                              "  --help       show this help and exit\n"
+                              "  --version    show the version and exit\n";
 
 } // namespace
 

@@ -12,7 +12,7 @@ namespace {
 // rendered.
 class TSquareIconEngine : public QIconEngine {
 public:
-    explicit TSquareIconEngine(const QIcon& picture) : picture_(picture) {}
+    explicit TSquareIconEngine(const QIcon& picture) : picture_(picture) { }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
