@@ -1,6 +1,7 @@
 #include "lexical.h"
 
 #include "FloatingPointFault.h"
+#include "PatternAutomaton.h"
 #include "RegExp.h"
 #include "RegObj.h"
 
@@ -55,6 +56,9 @@ std::array<std::uint16_t, TokenPatternCount> PatternHandles{};
 // character starting with it, in row order. Rows that cannot are skipped:
 // they could never win, since a winner needs a length of at least 1.
 std::array<std::vector<ScannerRow>, 256> RowsByFirstChar;
+
+// The same rows as one automaton: the scanner's everyday road.
+TPatternAutomaton Automaton;
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -188,9 +192,11 @@ void InitScanner()
 {
     for (auto& rows : RowsByFirstChar)
         rows.clear();
+    std::vector<const TMatcher*> matchers;
     for (int row = 0; row < TokenPatternCount; ++row) {
         PatternHandles[row] = CompilePattern(TokenPatterns[row].pattern).handle;
         const TMatcher* matcher = FindPattern(PatternHandles[row]);
+        matchers.push_back(matcher);
         if (matcher == nullptr)
             continue;
         for (int c = 1; c < 256; ++c) {
@@ -198,6 +204,7 @@ void InitScanner()
                 RowsByFirstChar[c].push_back({matcher, TokenPatterns[row].kind});
         }
     }
+    Automaton.Build(matchers);
 }
 
 void DoneScanner()
@@ -205,16 +212,49 @@ void DoneScanner()
     for (auto& rows : RowsByFirstChar)
         rows.clear();
     PatternHandles.fill(0);
+    Automaton.Clear();
     FreePatterns();
 }
 
-bool ScanToken(const char* text, TToken& token)
+namespace {
+
+// Fills the token from the match found after the blanks.
+bool FinishToken(const char* start, std::size_t blanks, std::size_t length, TTokenKind kind, TToken& token)
+{
+    token.found = length > 0;
+    token.kind = kind;
+    token.length = length + blanks;
+    token.tokenText = std::string_view(start, length);
+    // Only a number token's text converts to a value; no later row can beat a
+    // number candidate, so converting the winner alone gives the same value.
+    if (kind == tkNumber)
+        token.value = ConvertNumber(token.tokenText);
+    return token.found;
+}
+
+std::size_t SkipBlanks(const char* text)
 {
     std::size_t blanks = 0;
     while (text[blanks] == ' ')
         ++blanks;
-    const char* start = text + blanks;
+    return blanks;
+}
 
+} // namespace
+
+bool ScanToken(const char* text, TToken& token)
+{
+    const std::size_t blanks = SkipBlanks(text);
+    const char* start = text + blanks;
+    int row = -1;
+    const std::size_t length = Automaton.Match(start, row);
+    return FinishToken(start, blanks, length, row >= 0 ? TokenPatterns[row].kind : tkUnknown, token);
+}
+
+bool ScanTokenByTable(const char* text, TToken& token)
+{
+    const std::size_t blanks = SkipBlanks(text);
+    const char* start = text + blanks;
     std::size_t best = 0;
     TTokenKind kind = tkUnknown;
     for (const ScannerRow& row : RowsByFirstChar[static_cast<unsigned char>(*start)]) {
@@ -224,16 +264,7 @@ bool ScanToken(const char* text, TToken& token)
             kind = row.kind;
         }
     }
-
-    token.found = best > 0;
-    token.kind = kind;
-    token.length = best + blanks;
-    token.tokenText = std::string_view(start, best);
-    // Only a number token's text converts to a value; no later row can beat a
-    // number candidate, so converting the winner alone gives the same value.
-    if (kind == tkNumber)
-        token.value = ConvertNumber(token.tokenText);
-    return token.found;
+    return FinishToken(start, blanks, best, kind, token);
 }
 
 } // namespace quorbel
