@@ -77,9 +77,13 @@ public:
     std::string Print() const;
 
 private:
+    // A body of a few dozen characters takes a few hundred bytes of nodes;
+    // a larger one grows the arena block by block.
+    static constexpr std::size_t FirstArenaBlock = 256;
+
     std::string name_;
     TParameterList parameters_;
-    TNodeArena arena_;
+    TNodeArena arena_{FirstArenaBlock};
     const TExprNode* body_ = nullptr;
 };
 

@@ -150,6 +150,11 @@ bool ConvertShortNumber(std::string_view text, double& value)
 
 double ConvertNumber(std::string_view text)
 {
+    // A text without a digit before its exponent reads as a mantissa of 0 on
+    // the short road too, which then gives 0 whatever the exponent.
+    double value = 0.0;
+    if (ConvertShortNumber(text, value))
+        return value;
     std::size_t mantissaEnd = text.find('e');
     if (mantissaEnd == std::string_view::npos)
         mantissaEnd = text.size();
@@ -158,9 +163,6 @@ double ConvertNumber(std::string_view text)
         hasDigit = hasDigit || IsDigit(text[i]);
     if (!hasDigit)
         return 0.0;
-    double value = 0.0;
-    if (ConvertShortNumber(text, value))
-        return value;
 
     // from_chars is locale-independent and correctly rounded; it only needs
     // the decimal comma turned into a point.
