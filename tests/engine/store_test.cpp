@@ -73,6 +73,23 @@ TEST_F(StoreTest, ParametersAreAddedOnceAndFoundByName)
     EXPECT_EQ(parameters.FindParameter("z"), nullptr);
 }
 
+TEST_F(StoreTest, AFunctionsNodesTakeMemoryInProportionToItsBody)
+{
+    // A short body must not cost a large block, and a long one grows by
+    // blocks no larger than its own nodes need, doubled at most.
+    EvaluateExpression("function f(x;y):=x*y+x/y-2.5*sin(x)");
+    EXPECT_LE(Functions.FindFunction("f")->Arena().BytesReserved(), 320u);
+
+    std::string body = "x";
+    for (int i = 0; i < 2000; ++i)
+        body += "+x*2";
+    ASSERT_EQ(EvaluateExpression("function g(x):=" + body).code, 108);
+    const std::size_t nodeBytes = 4000 * sizeof(TAddNode) + 2000 * sizeof(TNumberNode);
+    EXPECT_GE(Functions.FindFunction("g")->Arena().BytesReserved(), nodeBytes);
+    EXPECT_LE(Functions.FindFunction("g")->Arena().BytesReserved(), 2 * nodeBytes + 1024);
+    EXPECT_EQ(Outcome("g(1)"), "4001");
+}
+
 TEST_F(StoreTest, InitEngineEmptiesTheStoresAndResetsTheAngleMode)
 {
     EvaluateExpression("set x:=1");
