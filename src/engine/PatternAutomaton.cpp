@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <bitset>
 #include <limits>
-#include <map>
+#include <unordered_map>
 #include <stdexcept>
 
 namespace quorbel {
@@ -135,28 +135,79 @@ private:
     Piece piece_{0, 0};
 };
 
-using StateSet = std::vector<int>; // sorted NFA state numbers
+// A set of NFA states as a bit row.
+using StateSet = std::vector<std::uint64_t>;
 
-void Close(const std::vector<NfaState>& nfa, StateSet& set)
+void Insert(StateSet& set, std::size_t state) { set[state / 64] |= std::uint64_t{1} << (state % 64); }
+
+void Unite(StateSet& set, const StateSet& other)
 {
-    std::vector<char> seen(nfa.size(), 0);
-    std::vector<int> work(set.begin(), set.end());
-    for (int s : set)
-        seen[static_cast<std::size_t>(s)] = 1;
-    while (!work.empty()) {
-        const int s = work.back();
-        work.pop_back();
-        for (int t : nfa[static_cast<std::size_t>(s)].empty) {
-            if (!seen[static_cast<std::size_t>(t)]) {
-                seen[static_cast<std::size_t>(t)] = 1;
-                set.push_back(t);
-                work.push_back(t);
+    for (std::size_t w = 0; w < set.size(); ++w)
+        set[w] |= other[w];
+}
+
+// Every state's closure under empty moves, itself included.
+std::vector<StateSet> Closures(const std::vector<NfaState>& nfa, std::size_t words)
+{
+    std::vector<StateSet> closures(nfa.size(), StateSet(words, 0));
+    std::vector<std::size_t> work;
+    for (std::size_t s = 0; s < nfa.size(); ++s) {
+        StateSet& closure = closures[s];
+        Insert(closure, s);
+        work.assign(1, s);
+        while (!work.empty()) {
+            const std::size_t t = work.back();
+            work.pop_back();
+            for (int u : nfa[t].empty) {
+                const auto next = static_cast<std::size_t>(u);
+                if ((closure[next / 64] >> (next % 64) & 1) == 0) {
+                    Insert(closure, next);
+                    work.push_back(next);
+                }
             }
         }
     }
-    std::sort(set.begin(), set.end());
-    set.erase(std::unique(set.begin(), set.end()), set.end());
+    return closures;
 }
+
+// Splits the bytes 1 to 255 into classes that every move treats alike; byte
+// 0, the text's end, is class 0 alone. Returns the class of every byte.
+std::vector<std::size_t> ByteClasses(const std::vector<NfaState>& nfa, std::size_t& classCount)
+{
+    std::vector<std::bitset<256>> distinct;
+    for (const NfaState& state : nfa)
+        if (state.target >= 0 && std::find(distinct.begin(), distinct.end(), state.bytes) == distinct.end())
+            distinct.push_back(state.bytes);
+
+    std::vector<std::size_t> byteClass(256, 1);
+    byteClass[0] = 0;
+    classCount = 2;
+    constexpr std::size_t Unnumbered = std::numeric_limits<std::size_t>::max();
+    std::vector<std::size_t> renumber;
+    for (const std::bitset<256>& bytes : distinct) {
+        // Each class splits into the bytes inside the move and those outside.
+        renumber.assign(classCount * 2, Unnumbered);
+        std::size_t count = 1;
+        for (std::size_t b = 1; b < 256; ++b) {
+            std::size_t& number = renumber[byteClass[b] * 2 + (bytes[b] ? 1 : 0)];
+            if (number == Unnumbered)
+                number = count++;
+            byteClass[b] = number;
+        }
+        classCount = count;
+    }
+    return byteClass;
+}
+
+struct StateSetHash {
+    std::size_t operator()(const StateSet& set) const
+    {
+        std::uint64_t hash = 0;
+        for (const std::uint64_t word : set)
+            hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
+        return static_cast<std::size_t>(hash ^ (hash >> 29));
+    }
+};
 
 } // namespace
 
@@ -179,54 +230,56 @@ void TPatternAutomaton::Build(const std::vector<const TMatcher*>& patterns)
         builder.states[static_cast<std::size_t>(piece.exit)].accepts = static_cast<int>(row);
     }
     const std::vector<NfaState>& nfa = builder.states;
+    const std::size_t words = (nfa.size() + 63) / 64;
+    const std::vector<StateSet> closures = Closures(nfa, words);
 
-    // Bytes that every move treats alike share one column while building.
-    std::vector<int> byteClass(256, 0);
-    std::vector<int> representative{0};
-    {
-        std::map<std::vector<bool>, int> classes;
-        for (int b = 1; b < 256; ++b) {
-            std::vector<bool> signature;
-            for (const NfaState& s : nfa)
-                if (s.target >= 0)
-                    signature.push_back(s.bytes.test(static_cast<std::size_t>(b)));
-            auto [it, added] = classes.emplace(signature, static_cast<int>(representative.size()));
-            if (added)
-                representative.push_back(b);
-            byteClass[static_cast<std::size_t>(b)] = it->second;
-        }
+    std::size_t classCount = 0;
+    const std::vector<std::size_t> byteClass = ByteClasses(nfa, classCount);
+    std::vector<std::size_t> representative(classCount, 0);
+    for (std::size_t b = 255; b >= 1; --b)
+        representative[byteClass[b]] = b;
+
+    // For every class, the states with a move on it; and the final states.
+    std::vector<StateSet> movers(classCount, StateSet(words, 0));
+    StateSet accepting(words, 0);
+    for (std::size_t s = 0; s < nfa.size(); ++s) {
+        if (nfa[s].accepts >= 0)
+            Insert(accepting, s);
+        if (nfa[s].target >= 0)
+            for (std::size_t k = 1; k < classCount; ++k)
+                if (nfa[s].bytes[representative[k]])
+                    Insert(movers[k], s);
     }
 
-    std::map<StateSet, std::size_t> numbers;
+    std::unordered_map<StateSet, std::size_t, StateSetHash> numbers;
     std::vector<StateSet> sets;
-    auto number = [&](StateSet set) {
-        auto [it, added] = numbers.emplace(set, sets.size());
-        if (added)
-            sets.push_back(std::move(set));
-        return it->second;
+    auto number = [&](const StateSet& set) {
+        if (const auto found = numbers.find(set); found != numbers.end())
+            return found->second;
+        numbers.emplace(set, sets.size());
+        sets.push_back(set);
+        return sets.size() - 1;
     };
-    number(StateSet{});
-    StateSet first{start};
-    Close(nfa, first);
-    number(first);
+    number(StateSet(words, 0));
+    number(closures[static_cast<std::size_t>(start)]);
 
-    std::vector<std::vector<std::size_t>> moves;
+    std::vector<std::size_t> moves;
+    StateSet next(words);
     for (std::size_t d = 0; d < sets.size(); ++d) {
-        std::vector<std::size_t> row(representative.size(), DeadState);
-        for (std::size_t k = 1; k < representative.size(); ++k) {
-            const auto byte = static_cast<std::size_t>(representative[k]);
-            StateSet next;
-            for (int s : sets[d]) {
-                const NfaState& state = nfa[static_cast<std::size_t>(s)];
-                if (state.target >= 0 && state.bytes.test(byte))
-                    next.push_back(state.target);
+        moves.resize((d + 1) * classCount, DeadState);
+        for (std::size_t k = 1; k < classCount; ++k) {
+            std::fill(next.begin(), next.end(), 0);
+            bool any = false;
+            for (std::size_t w = 0; w < words; ++w) {
+                for (std::uint64_t bits = sets[d][w] & movers[k][w]; bits != 0; bits &= bits - 1) {
+                    const NfaState& state = nfa[w * 64 + static_cast<std::size_t>(__builtin_ctzll(bits))];
+                    Unite(next, closures[static_cast<std::size_t>(state.target)]);
+                    any = true;
+                }
             }
-            if (next.empty())
-                continue;
-            Close(nfa, next);
-            row[k] = number(std::move(next));
+            if (any)
+                moves[d * classCount + k] = number(next);
         }
-        moves.push_back(std::move(row));
     }
     if (sets.size() > std::numeric_limits<std::uint16_t>::max())
         throw std::length_error("pattern automaton too large");
@@ -235,11 +288,13 @@ void TPatternAutomaton::Build(const std::vector<const TMatcher*>& patterns)
     accepts_.assign(sets.size(), -1);
     for (std::size_t d = 0; d < sets.size(); ++d) {
         for (std::size_t b = 1; b < 256; ++b)
-            next_[d * 256 + b] = static_cast<std::uint16_t>(moves[d][static_cast<std::size_t>(byteClass[b])]);
-        for (int s : sets[d]) {
-            const int row = nfa[static_cast<std::size_t>(s)].accepts;
-            if (row >= 0 && (accepts_[d] < 0 || row < accepts_[d]))
-                accepts_[d] = row;
+            next_[d * 256 + b] = static_cast<std::uint16_t>(moves[d * classCount + byteClass[b]]);
+        for (std::size_t w = 0; w < words; ++w) {
+            for (std::uint64_t bits = sets[d][w] & accepting[w]; bits != 0; bits &= bits - 1) {
+                const int row = nfa[w * 64 + static_cast<std::size_t>(__builtin_ctzll(bits))].accepts;
+                if (accepts_[d] < 0 || row < accepts_[d])
+                    accepts_[d] = row;
+            }
         }
     }
 }

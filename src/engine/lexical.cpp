@@ -206,7 +206,10 @@ void InitScanner()
                 RowsByFirstChar[c].push_back({matcher, TokenPatterns[row].kind});
         }
     }
-    Automaton.Build(matchers);
+    // The rows never change, so neither does their automaton: it is built
+    // once for the process, not on every start of the engine.
+    if (Automaton.StateCount() == 0)
+        Automaton.Build(matchers);
 }
 
 void DoneScanner()
@@ -214,7 +217,6 @@ void DoneScanner()
     for (auto& rows : RowsByFirstChar)
         rows.clear();
     PatternHandles.fill(0);
-    Automaton.Clear();
     FreePatterns();
 }
 
