@@ -54,14 +54,16 @@ public:
         return *place;
     }
 
-    void Erase(std::string_view name)
+    // Returns whether there was an entry of that name.
+    bool Erase(std::string_view name)
     {
         auto found = index_.find(name);
         if (found == index_.end())
-            return;
+            return false;
         const auto place = found->second;
         index_.erase(found);
         entries_.erase(place);
+        return true;
     }
 
     void Clear()

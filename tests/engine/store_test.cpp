@@ -1,6 +1,7 @@
 #include "EngineFixture.h"
 #include "ListFiles.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace quorbel {
@@ -71,6 +72,41 @@ TEST_F(StoreTest, ParametersAreAddedOnceAndFoundByName)
     EXPECT_EQ(parameters.size(), 2u);
     EXPECT_EQ(parameters.FindParameter("y"), &parameters[1]);
     EXPECT_EQ(parameters.FindParameter("z"), nullptr);
+}
+
+TEST_F(StoreTest, StoresHandOverTheNamesTheyChangedSinceTheLastLook)
+{
+    std::vector<std::string> names;
+    auto taken = [&names](auto& store) {
+        const bool partial = store.TakeChanges(names);
+        std::sort(names.begin(), names.end());
+        return partial;
+    };
+    // Nobody has looked yet: read everything.
+    EvaluateExpression("set a:=1");
+    EXPECT_FALSE(taken(Variables));
+    EXPECT_FALSE(taken(Functions));
+
+    for (const char* line : {"set b:=2", "set a:=3", "set a:=4", "1+2", "set c:=x", "function f(x):=x",
+                             "function f(y):=y", "function g(x):=1", "function :=1"})
+        EvaluateExpression(line);
+    Variables.DeleteVariable("b");
+    Variables.DeleteVariable("nothing");
+    Functions.DeleteFunction("g");
+    EXPECT_TRUE(taken(Variables));
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(taken(Functions));
+    EXPECT_EQ(names, (std::vector<std::string>{"f", "g"}));
+    EXPECT_TRUE(taken(Variables));
+    EXPECT_EQ(names, std::vector<std::string>());
+
+    // Emptied, or too many changes at once: read everything again.
+    Variables.Clear();
+    EXPECT_FALSE(taken(Variables));
+    for (int i = 0; i < 2000; ++i)
+        Variables.AddVariable("v" + std::to_string(i));
+    EXPECT_FALSE(taken(Variables));
+    EXPECT_EQ(names, std::vector<std::string>());
 }
 
 TEST_F(StoreTest, AFunctionsNodesTakeMemoryInProportionToItsBody)
