@@ -194,11 +194,9 @@ void InitScanner()
 {
     for (auto& rows : RowsByFirstChar)
         rows.clear();
-    std::vector<const TMatcher*> matchers;
     for (int row = 0; row < TokenPatternCount; ++row) {
         PatternHandles[row] = CompilePattern(TokenPatterns[row].pattern).handle;
         const TMatcher* matcher = FindPattern(PatternHandles[row]);
-        matchers.push_back(matcher);
         if (matcher == nullptr)
             continue;
         for (int c = 1; c < 256; ++c) {
@@ -206,10 +204,6 @@ void InitScanner()
                 RowsByFirstChar[c].push_back({matcher, TokenPatterns[row].kind});
         }
     }
-    // The rows never change, so neither does their automaton: it is built
-    // once for the process, not on every start of the engine.
-    if (Automaton.StateCount() == 0)
-        Automaton.Build(matchers);
 }
 
 void DoneScanner()
@@ -246,12 +240,32 @@ std::size_t SkipBlanks(const char* text)
 
 } // namespace
 
+namespace {
+
+// The rows never change, so neither does their automaton: it is built once
+// for the process, when the first token is scanned rather than at start-up.
+// Before the scanner starts there are no rows, and no tokens.
+[[gnu::noinline]] bool BuildAutomaton()
+{
+    if (PatternHandles[0] == 0)
+        return false;
+    std::vector<const TMatcher*> matchers;
+    for (int row = 0; row < TokenPatternCount; ++row)
+        matchers.push_back(FindPattern(PatternHandles[row]));
+    Automaton.Build(matchers);
+    return true;
+}
+
+} // namespace
+
 bool ScanToken(const char* text, TToken& token)
 {
     const std::size_t blanks = SkipBlanks(text);
     const char* start = text + blanks;
     int row = -1;
-    const std::size_t length = Automaton.Match(start, row);
+    std::size_t length = Automaton.Match(start, row);
+    if (length == 0 && Automaton.StateCount() == 0 && BuildAutomaton())
+        length = Automaton.Match(start, row);
     return FinishToken(start, blanks, length, row >= 0 ? TokenPatterns[row].kind : tkUnknown, token);
 }
 
