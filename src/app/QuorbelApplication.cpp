@@ -2,6 +2,7 @@
 
 #include "ApplicationTitle.h"
 #include "FaultReport.h"
+#include "ProgramIcons.h"
 
 #include <QIcon>
 #include <QLocale>
@@ -24,7 +25,7 @@ TQuorbelApplication::TQuorbelApplication(int& argc, char** argv) : QApplication(
 {
     UseDecimalPoint();
     setApplicationName(QStringLiteral("Quorbel"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/logo.svg")));
+    setWindowIcon(ProgramIcon("logo"));
     // Closing the main window ends the program, whatever else is open.
     setQuitOnLastWindowClosed(false);
     FaultPresenter = [](const QString& text) {

@@ -1,4 +1,5 @@
 #include "ListWindow.h"
+#include "ProgramIcons.h"
 
 #include <QIcon>
 #include <QListWidget>
@@ -25,7 +26,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
     button->setToolTip(hint);
     button->setAutoDefault(false);
     if (icon)
-        button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QString::fromLatin1(icon))));
+        button->setIcon(ProgramIcon(icon));
     button->setGeometry(8 + column * (ButtonWidth + 6), 0, ButtonWidth, ButtonHeight);
     return button;
 }

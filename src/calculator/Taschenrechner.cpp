@@ -11,6 +11,7 @@
 #include "SettingsStore.h"
 #include "Version.h"
 #include "rechnerinfo.h"
+#include "ProgramIcons.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -57,7 +58,7 @@ TRechner::TRechner(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Rechner"));
     setWindowTitle(QStringLiteral("Quorbel"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/logo.svg")));
+    setWindowIcon(ProgramIcon("logo"));
 
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
