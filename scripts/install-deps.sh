@@ -15,7 +15,7 @@ packages=(
 # (make fuzz, make sanitize).
 for group in "$@"; do
   case "$group" in
-    --bench) packages+=(libmuparser-dev valgrind) ;;
+    --bench) packages+=(libmuparser-dev valgrind xvfb xauth libx11-dev libxdamage-dev libxfixes-dev python3) ;;
     --clang) packages+=(clang libclang-rt-14-dev) ;;
     *) echo "install-deps.sh: unknown group $group" >&2; exit 2 ;;
   esac
