@@ -82,8 +82,10 @@ private:
     // recursive rule.
     [[gnu::noinline]] bool Accept(TTokenKind kind);
 
+    // Out of line as well: the arena's inlined fast path would otherwise
+    // widen the frames of the recursive rules, most of all in sanitizer builds.
     template <class T, class... Args>
-    const TExprNode* Make(Args... args)
+    [[gnu::noinline]] const TExprNode* Make(Args... args)
     {
         return arena_->Make<T>(args...);
     }
