@@ -40,8 +40,11 @@ double PerEnter(QLineEdit* edit, const QString& line, int presses)
 
 void AddVariables(std::size_t upTo)
 {
-    for (std::size_t i = quorbel::Variables.size(); i < upTo; ++i)
-        quorbel::Variables.AddVariable("v" + std::to_string(i)).value = static_cast<double>(i);
+    for (std::size_t i = quorbel::Variables.size(); i < upTo; ++i) {
+        std::string name = "v";
+        name += std::to_string(i);
+        quorbel::Variables.AddVariable(name).value = static_cast<double>(i);
+    }
 }
 
 } // namespace
