@@ -1,9 +1,11 @@
 // Feeds each line of the input to EvaluateExpression, so that definitions carry
 // over to later lines, and checks that every stored function prints as a
-// definition that reads back to the same text.
+// definition that reads back to the same text, and that the scanner's
+// automaton cuts every line into the same tokens as the token table.
 
 #include "Evaluate.h"
 #include "ListFiles.h"
+#include "ScannerCheck.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -49,6 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (end == std::string_view::npos)
             end = input.size();
         const std::string_view line = input.substr(start, end - start);
+        if (!quorbel::ScannersAgree(line))
+            __builtin_trap();
         // A line starting with a NUL switches the angle mode, to reach both.
         if (!line.empty() && line[0] == '\0')
             quorbel::Degrees = !quorbel::Degrees;

@@ -9,4 +9,4 @@ lines=$(valgrind --tool=callgrind --collect-atstart=no --instr-atstart=no \
         --callgrind-out-file="$out/callgrind.out" "$program" 2>"$out/log")
 total=$(awk '/^totals:/ {print $2}' "$out/callgrind.out")
 echo "callgrind: $total instructions for one pass over $lines corpus lines:" \
-     "$((total / lines)) instructions per line"
+     "$((total / lines)) instructions per line (reference: at most 4000)"

@@ -17,7 +17,7 @@ packages=(
 # which CPack uses to find the package's dependencies).
 for group in "$@"; do
   case "$group" in
-    --bench) packages+=(libmuparser-dev valgrind) ;;
+    --bench) packages+=(libmuparser-dev valgrind xvfb xauth libx11-dev libxdamage-dev libxfixes-dev python3) ;;
     --clang) packages+=(clang libclang-rt-14-dev) ;;
     --install-check) packages+=(desktop-file-utils appstream man-db file) ;;
     --package) packages+=(dpkg-dev file) ;;

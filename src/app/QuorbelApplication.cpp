@@ -3,6 +3,7 @@
 #include "ApplicationTitle.h"
 #include "FaultReport.h"
 #include "SquareIcon.h"
+#include "ProgramIcons.h"
 
 #include <QIcon>
 #include <QLocale>
@@ -26,7 +27,7 @@ TQuorbelApplication::TQuorbelApplication(int& argc, char** argv) : QApplication(
     UseDecimalPoint();
     setApplicationName(QStringLiteral("Quorbel"));
     // Every window shows the logo, squared for the task bar.
-    setWindowIcon(SquareIcon(QIcon(QStringLiteral(":/icons/logo.svg"))));
+    setWindowIcon(SquareIcon(ProgramIcon("logo")));
     // Closing the main window ends the program, whatever else is open.
     setQuitOnLastWindowClosed(false);
     FaultPresenter = [](const QString& text) {

@@ -21,6 +21,12 @@ TListKind FunctionsKind()
             lines.push_back(FunctionListLine(function));
         return lines;
     };
+    kind.line = [](std::string_view name) -> std::optional<std::string> {
+        if (const auto* function = Functions.FindFunction(name))
+            return FunctionListLine(*function);
+        return std::nullopt;
+    };
+    kind.takeChanges = [](std::vector<std::string>& names) { return Functions.TakeChanges(names); };
     kind.remove = [](std::string_view name) { Functions.DeleteFunction(name); };
     kind.save = [] { return SaveFunctions(); };
     return kind;

@@ -1,4 +1,5 @@
 #include "ListWindow.h"
+#include "ProgramIcons.h"
 
 #include <QIcon>
 #include <QListWidget>
@@ -25,7 +26,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
     button->setToolTip(hint);
     button->setAutoDefault(false);
     if (icon)
-        button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QString::fromLatin1(icon))));
+        button->setIcon(ProgramIcon(icon));
     button->setGeometry(8 + column * (ButtonWidth + 6), 0, ButtonWidth, ButtonHeight);
     return button;
 }
@@ -56,22 +57,67 @@ TListWindow::TListWindow(TListKind kind, TCalculatorInput& calculator, QWidget* 
 
     setMinimumSize(MinClientWidth, MinClientHeight);
     resize(InitialClient);
-    RefreshList();
 }
 
 void TListWindow::RefreshList()
 {
+    if (isVisible())
+        UpdateList();
+}
+
+void TListWindow::showEvent(QShowEvent* event)
+{
+    UpdateList();
+    QWidget::showEvent(event);
+}
+
+void TListWindow::UpdateList()
+{
+    std::vector<std::string> changed;
+    const bool partial = kind_.takeChanges(changed);
+    if (!built_ || !partial) {
+        RebuildList();
+        return;
+    }
+    for (const std::string& name : changed)
+        UpdateEntry(name);
+}
+
+void TListWindow::RebuildList()
+{
     std::vector<std::string> lines = kind_.lines();
-    // Alphabetical by name, so that "x" comes before "x1" whatever follows it.
-    const auto name = [this](const std::string& line) {
-        return std::string_view(line).substr(0, line.find(kind_.nameEnd.toLatin1()));
-    };
-    std::sort(lines.begin(), lines.end(), [&](const std::string& a, const std::string& b) {
-        return name(a) != name(b) ? name(a) < name(b) : a < b;
-    });
+    // Alphabetical by name, so that "x" comes before "x1" whatever follows it;
+    // names are unique, so the name alone decides.
+    const char nameEnd = kind_.nameEnd.toLatin1();
+    const auto name = [nameEnd](const std::string& line) { return std::string_view(line).substr(0, line.find(nameEnd)); };
+    std::sort(lines.begin(), lines.end(),
+              [&](const std::string& a, const std::string& b) { return name(a) < name(b); });
     ListBox1->clear();
-    for (const std::string& line : lines)
+    names_.clear();
+    names_.reserve(lines.size());
+    for (const std::string& line : lines) {
         ListBox1->addItem(QString::fromStdString(line));
+        names_.emplace_back(name(line));
+    }
+    built_ = true;
+}
+
+void TListWindow::UpdateEntry(const std::string& name)
+{
+    const auto place = std::lower_bound(names_.begin(), names_.end(), name);
+    const int row = static_cast<int>(place - names_.begin());
+    const bool listed = place != names_.end() && *place == name;
+    const std::optional<std::string> line = kind_.line(name);
+    if (listed && line) {
+        // The row stays, and with it its selection.
+        ListBox1->item(row)->setText(QString::fromStdString(*line));
+    } else if (listed) {
+        delete ListBox1->takeItem(row);
+        names_.erase(place);
+    } else if (line) {
+        ListBox1->insertItem(row, QString::fromStdString(*line));
+        names_.insert(place, name);
+    }
 }
 
 void TListWindow::BitBtn1Click()

@@ -1,6 +1,7 @@
 #include "MiniRechner.h"
 
 #include "Taschenrechner.h"
+#include "ProgramIcons.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -27,7 +28,7 @@ TForm5::TForm5(TRechner& rechner, QWidget* parent)
     BitBtn1 = new QPushButton(this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setToolTip(QStringLiteral("return to regular window"));
-    BitBtn1->setIcon(QIcon(QStringLiteral(":/icons/return.svg")));
+    BitBtn1->setIcon(ProgramIcon("return"));
     BitBtn1->setFocusPolicy(Qt::NoFocus);
     BitBtn1->setGeometry(0, 0, ButtonWidth, ClientHeight);
 

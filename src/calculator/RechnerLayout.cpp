@@ -1,6 +1,7 @@
 // Building the main window's toolbar and input area, and placing them on resize.
 
 #include "Taschenrechner.h"
+#include "ProgramIcons.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -37,7 +38,7 @@ QToolButton* MakeButton(QWidget* parent, const char* name, const QString& hint)
 QToolButton* MakeIconButton(QWidget* parent, const char* name, const QString& hint, const char* icon)
 {
     QToolButton* button = MakeButton(parent, name, hint);
-    button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QString::fromLatin1(icon))));
+    button->setIcon(ProgramIcon(icon));
     button->setIconSize(QSize(20, 20));
     button->setFixedWidth(IconButtonWidth);
     return button;
@@ -90,7 +91,7 @@ void TRechner::CreateToolbar()
     SpeedButton11 = MakeTextButton(ToolBar, "SpeedButton11", QStringLiteral("R"), QStringLiteral("recall result (variable \"T\")"));
     Splitter4 = MakeSplitter(ToolBar, "Splitter4");
     SpeedButton13 = MakeButton(ToolBar, "SpeedButton13", QStringLiteral("help"));
-    SpeedButton13->setIcon(QIcon(QStringLiteral(":/icons/logo.svg")));
+    SpeedButton13->setIcon(ProgramIcon("logo"));
     SpeedButton13->setIconSize(QSize(LogoWidth - 6, ButtonHeight - 6));
     SpeedButton13->setFixedWidth(LogoWidth);
     SpeedButton13->setAutoRaise(true);

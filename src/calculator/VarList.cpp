@@ -21,6 +21,12 @@ TListKind VariablesKind()
             lines.push_back(VariableListLine(variable));
         return lines;
     };
+    kind.line = [](std::string_view name) -> std::optional<std::string> {
+        if (const auto* variable = Variables.FindVariable(name))
+            return VariableListLine(*variable);
+        return std::nullopt;
+    };
+    kind.takeChanges = [](std::vector<std::string>& names) { return Variables.TakeChanges(names); };
     kind.remove = [](std::string_view name) { Variables.DeleteVariable(name); };
     kind.save = [] { return SaveVariables(); };
     return kind;

@@ -5,6 +5,7 @@
 #include "HelpText.h"
 #include "RichEditV2.h"
 #include "Version.h"
+#include "ProgramIcons.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -91,7 +92,7 @@ TForm2::TForm2(QWidget* parent)
 void TForm2::CreateHeader()
 {
     Image1 = MakeLabel(this, "Image1", QString());
-    Image1->setPixmap(QIcon(QStringLiteral(":/icons/logo.svg")).pixmap(LogoSize));
+    Image1->setPixmap(ProgramIcon("logo").pixmap(LogoSize));
     Image1->setFixedSize(LogoSize);
     Image1->setCursor(Qt::PointingHandCursor);
     Image1->setToolTip(QStringLiteral("click for more info"));

@@ -121,6 +121,20 @@ double Unary(TNodeKind kind, double x)
 }
 
 bool IsBinary(TNodeKind kind) { return kind <= TNodeKind::Power; }
+
+// The value of a number or pi node, which needs no evaluation of its own.
+bool LeafValue(const TExprNode* node, double& value)
+{
+    if (node->Kind() == TNodeKind::Number) {
+        value = static_cast<const TNumberNode*>(node)->value;
+        return true;
+    }
+    if (node->Kind() == TNodeKind::SymbolPi) {
+        value = TSymbolPiNode::value;
+        return true;
+    }
+    return false;
+}
 bool IsUnary(TNodeKind kind) { return kind >= TNodeKind::Neg && kind <= TNodeKind::Log; }
 
 // One pending node of the iterative evaluation.
@@ -200,7 +214,7 @@ double TExprNode::Evaluate() const
                 if (operand == nullptr) {
                     result = Fail(ErrMissingParameter);
                     EvalStack.pop_back();
-                } else if (stage == 0) {
+                } else if (stage == 0 && !LeafValue(operand, result)) {
                     EvalStack[top].stage = 1;
                     EvalStack.push_back({operand, 0, 0.0});
                 } else {
@@ -210,26 +224,40 @@ double TExprNode::Evaluate() const
             } else if (IsBinary(kind)) {
                 const auto* binary = static_cast<const TBinaryNode*>(node);
                 const bool divisorFirst = kind == TNodeKind::Div;
-                if (binary->left == nullptr || binary->right == nullptr) {
+                const TExprNode* first = divisorFirst ? binary->right : binary->left;
+                const TExprNode* second = divisorFirst ? binary->left : binary->right;
+                if (first == nullptr || second == nullptr) {
                     result = Fail(ErrMissingParameter);
                     EvalStack.pop_back();
-                } else if (stage == 0) {
-                    EvalStack[top].stage = 1;
-                    EvalStack.push_back({divisorFirst ? binary->right : binary->left, 0, 0.0});
-                } else if (stage == 1) {
+                    continue;
+                }
+                // A number or pi operand is read in place rather than pushed.
+                if (stage == 0) {
+                    if (!LeafValue(first, result)) {
+                        EvalStack[top].stage = 1;
+                        EvalStack.push_back({first, 0, 0.0});
+                        continue;
+                    }
+                }
+                if (stage <= 1) {
                     if (divisorFirst && result == 0) {
                         result = Fail(ErrDivisionByZero);
                         EvalStack.pop_back();
-                    } else {
+                        continue;
+                    }
+                    double value = 0.0;
+                    if (!LeafValue(second, value)) {
                         EvalStack[top].stage = 2;
                         EvalStack[top].first = result;
-                        EvalStack.push_back({divisorFirst ? binary->left : binary->right, 0, 0.0});
+                        EvalStack.push_back({second, 0, 0.0});
+                        continue;
                     }
+                    result = divisorFirst ? Binary(kind, value, result) : Binary(kind, result, value);
                 } else {
-                    const double first = EvalStack[top].first;
-                    result = divisorFirst ? Binary(kind, result, first) : Binary(kind, first, result);
-                    EvalStack.pop_back();
+                    const double firstValue = EvalStack[top].first;
+                    result = divisorFirst ? Binary(kind, result, firstValue) : Binary(kind, firstValue, result);
                 }
+                EvalStack.pop_back();
             } else {
                 EvalStack.pop_back();
             }

@@ -13,8 +13,8 @@ namespace quorbel {
 
 struct TCalcError {
     std::int32_t Code = 0;
-    // A character count into the input; wider than the original 32 bits so
-    // that no line length can wrap it.
+    // A character count into the input, 64 bits wide so that no line
+    // length can wrap it.
     std::int64_t Position = 0;
 
     void Set(std::int32_t code, std::int64_t position)

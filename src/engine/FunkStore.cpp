@@ -7,9 +7,22 @@ TFunctionList Functions;
 
 TVariable& TVariableList::AddVariable(std::string_view name)
 {
+    changes_.Record(name);
     if (TVariable* existing = entries_.Find(name))
         return *existing;
     return entries_.Add(name, TVariable{std::string(name), 0.0}, false);
+}
+
+void TVariableList::DeleteVariable(std::string_view name)
+{
+    if (entries_.Erase(name))
+        changes_.Record(name);
+}
+
+void TVariableList::Clear()
+{
+    entries_.Clear();
+    changes_.RecordAll();
 }
 
 bool TParameterList::AddParameter(std::string_view name)
@@ -52,6 +65,19 @@ void TFunctionList::AddFunction(std::unique_ptr<TFunctionDef> def)
         return;
     const std::string name = def->Name();
     entries_.Add(name, std::move(def), true);
+    changes_.Record(name);
+}
+
+void TFunctionList::DeleteFunction(std::string_view name)
+{
+    if (entries_.Erase(name))
+        changes_.Record(name);
+}
+
+void TFunctionList::Clear()
+{
+    entries_.Clear();
+    changes_.RecordAll();
 }
 
 TFunctionDef* TFunctionList::FindFunction(std::string_view name) const

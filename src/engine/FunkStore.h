@@ -3,6 +3,7 @@
 // order of their first definition, functions newest first. Names are at most
 // 10 characters and compared exactly.
 
+#include "ChangeJournal.h"
 #include "FunkObj.h"
 #include "NamedList.h"
 #include "NodeArena.h"
@@ -27,12 +28,16 @@ class TVariableList {
 public:
     using const_iterator = TNamedList<TVariable>::const_iterator;
 
-    // Appends a variable of that name unless one exists; returns the entry.
+    // Appends a variable of that name unless one exists; returns the entry,
+    // counted as changed since the caller is about to set its value.
     TVariable& AddVariable(std::string_view name);
     TVariable* FindVariable(std::string_view name) { return entries_.Find(name); }
     const TVariable* FindVariable(std::string_view name) const { return entries_.Find(name); }
-    void DeleteVariable(std::string_view name) { entries_.Erase(name); }
-    void Clear() { entries_.Clear(); }
+    void DeleteVariable(std::string_view name);
+    void Clear();
+
+    // The names changed since the last call (see TChangeJournal::Take).
+    bool TakeChanges(std::vector<std::string>& names) { return changes_.Take(names); }
 
     const_iterator begin() const { return entries_.begin(); }
     const_iterator end() const { return entries_.end(); }
@@ -41,6 +46,7 @@ public:
 
 private:
     TNamedList<TVariable> entries_;
+    TChangeJournal changes_;
 };
 
 // The parameters of one definition in the order written.
@@ -77,9 +83,13 @@ public:
     std::string Print() const;
 
 private:
+    // A body of a few dozen characters takes a few hundred bytes of nodes;
+    // a larger one grows the arena block by block.
+    static constexpr std::size_t FirstArenaBlock = 256;
+
     std::string name_;
     TParameterList parameters_;
-    TNodeArena arena_;
+    TNodeArena arena_{FirstArenaBlock};
     const TExprNode* body_ = nullptr;
 };
 
@@ -106,8 +116,11 @@ public:
     // Puts the definition at the front unless one of that name exists.
     void AddFunction(std::unique_ptr<TFunctionDef> def);
     TFunctionDef* FindFunction(std::string_view name) const;
-    void DeleteFunction(std::string_view name) { entries_.Erase(name); }
-    void Clear() { entries_.Clear(); }
+    void DeleteFunction(std::string_view name);
+    void Clear();
+
+    // The names changed since the last call (see TChangeJournal::Take).
+    bool TakeChanges(std::vector<std::string>& names) { return changes_.Take(names); }
 
     const_iterator begin() const { return const_iterator(entries_.begin()); }
     const_iterator end() const { return const_iterator(entries_.end()); }
@@ -116,6 +129,7 @@ public:
 
 private:
     TNamedList<std::unique_ptr<TFunctionDef>> entries_;
+    TChangeJournal changes_;
 };
 
 // The engine's two stores, filled by set and function statements.

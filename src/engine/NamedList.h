@@ -3,6 +3,7 @@
 // time: the common ground of the variable and function stores.
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <string>
 #include <string_view>
@@ -13,7 +14,15 @@ namespace quorbel {
 // Hash and equality that let the index be searched with a string_view.
 struct TNameHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    // FNV-1a: names are short, and for them it is several times cheaper
+    // than the library's hash of a string.
+    std::size_t operator()(std::string_view s) const
+    {
+        std::uint64_t hash = 14695981039346656037ull;
+        for (const char c : s)
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        return static_cast<std::size_t>(hash);
+    }
 };
 struct TNameEqual {
     using is_transparent = void;
@@ -45,14 +54,16 @@ public:
         return *place;
     }
 
-    void Erase(std::string_view name)
+    // Returns whether there was an entry of that name.
+    bool Erase(std::string_view name)
     {
         auto found = index_.find(name);
         if (found == index_.end())
-            return;
+            return false;
         const auto place = found->second;
         index_.erase(found);
         entries_.erase(place);
+        return true;
     }
 
     void Clear()

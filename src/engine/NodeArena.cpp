@@ -1,60 +1,76 @@
 #include "NodeArena.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace quorbel {
 
-void* TNodeArena::Allocate(std::size_t size, std::size_t alignment)
+namespace {
+
+// The header is padded so that the nodes after it start fully aligned.
+constexpr std::size_t HeaderSize = (16 + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
+                                   alignof(std::max_align_t);
+
+} // namespace
+
+void TNodeArena::Start(Block* block)
 {
-    for (;;) {
-        if (current_ < blocks_.size()) {
-            const std::size_t start = (used_ + alignment - 1) / alignment * alignment;
-            if (start + size <= sizes_[current_]) {
-                used_ = start + size;
-                return blocks_[current_].get() + start;
-            }
-            if (current_ + 1 < blocks_.size()) {
-                ++current_;
-                used_ = 0;
-                continue;
-            }
-        }
-        // Each new block doubles the last, so a huge tree takes few blocks.
-        const std::size_t last = sizes_.empty() ? FirstBlockSize / 2 : sizes_.back();
-        const std::size_t blockSize = std::max(last * 2, size + alignment);
-        blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(blockSize));
-        sizes_.push_back(blockSize);
-        current_ = blocks_.size() - 1;
-        used_ = 0;
-    }
+    head_ = block;
+    cursor_ = reinterpret_cast<std::byte*>(block) + HeaderSize;
+    limit_ = cursor_ + block->size;
+}
+
+void* TNodeArena::AllocateInNewBlock(std::size_t size, std::size_t alignment)
+{
+    const std::size_t last = head_ == nullptr ? firstBlockSize_ / 2 : head_->size;
+    const std::size_t blockSize = std::max(last * 2, size + alignment);
+    void* memory = std::malloc(HeaderSize + blockSize);
+    if (memory == nullptr)
+        throw std::bad_alloc();
+    Start(new (memory) Block{head_, blockSize});
+    return Allocate(size, alignment);
 }
 
 void TNodeArena::Release()
 {
-    // Keep the largest block only, since the next tree is likely as large as
-    // this one; but give back the memory of an exceptionally large tree.
+    if (head_ == nullptr)
+        return;
+    // Keep the last block only, the largest, since the next tree is likely as
+    // large as this one; but give back the memory of an exceptionally large tree.
     constexpr std::size_t KeepAtMost = 1 << 20;
-    if (!sizes_.empty() && sizes_.back() > KeepAtMost) {
-        blocks_.clear();
-        sizes_.clear();
-    } else if (blocks_.size() > 1) {
-        auto largest = std::move(blocks_.back());
-        const std::size_t size = sizes_.back();
-        blocks_.clear();
-        sizes_.clear();
-        blocks_.push_back(std::move(largest));
-        sizes_.push_back(size);
+    Block* keep = head_;
+    Block* older = keep->previous;
+    keep->previous = nullptr;
+    while (older != nullptr) {
+        Block* previous = older->previous;
+        std::free(older);
+        older = previous;
     }
-    current_ = 0;
-    used_ = 0;
+    if (keep->size > KeepAtMost) {
+        std::free(keep);
+        head_ = nullptr;
+        cursor_ = limit_ = nullptr;
+        return;
+    }
+    Start(keep);
 }
 
 void TNodeArena::Free()
 {
-    blocks_.clear();
-    sizes_.clear();
-    current_ = 0;
-    used_ = 0;
+    while (head_ != nullptr) {
+        Block* previous = head_->previous;
+        std::free(head_);
+        head_ = previous;
+    }
+    cursor_ = limit_ = nullptr;
+}
+
+std::size_t TNodeArena::BytesReserved() const
+{
+    std::size_t total = 0;
+    for (const Block* block = head_; block != nullptr; block = block->previous)
+        total += HeaderSize + block->size;
+    return total;
 }
 
 } // namespace quorbel

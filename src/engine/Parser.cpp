@@ -66,21 +66,26 @@ private:
     // Records an error over whatever stands.
     void Replace(std::int32_t code) { parseError_.Set(code, static_cast<std::int64_t>(consumed_)); }
 
-    bool Scan(TToken& token) { return ScanToken(text_ + cursor_, token); }
-    void TakeLookahead(const TToken& token)
+    // Scans the next token into the lookahead; on failure the lookahead's
+    // kind is unknown and nothing is consumed.
+    bool ScanLookahead()
     {
-        cursor_ += token.length;
-        consumed_ += token.length;
-        currentKind_ = token.kind;
-        currentText_ = token.tokenText;
-        currentValue_ = token.value;
+        if (!ScanToken(text_ + cursor_, current_)) {
+            current_.kind = tkUnknown;
+            return false;
+        }
+        cursor_ += current_.length;
+        consumed_ += current_.length;
+        return true;
     }
-    // Kept out of line: its token buffer would otherwise sit in the frame of
-    // every recursive rule and multiply the stack each nesting level takes.
+    // Kept out of line, so that scanning stays off the stack of every
+    // recursive rule.
     [[gnu::noinline]] bool Accept(TTokenKind kind);
 
+    // Out of line as well: the arena's inlined fast path would otherwise
+    // widen the frames of the recursive rules, most of all in sanitizer builds.
     template <class T, class... Args>
-    const TExprNode* Make(Args... args)
+    [[gnu::noinline]] const TExprNode* Make(Args... args)
     {
         return arena_->Make<T>(args...);
     }
@@ -91,8 +96,11 @@ private:
     void ParameterList(TParameterList& parameters);
     const TExprNode* Expression();
     const TExprNode* MakeBinary(TTokenKind op, const TExprNode* left, const TExprNode* right);
+    // Counts one level of nesting and checks the stack around Factor.
+    const TExprNode* DepthGuardedFactor();
+    // factor: a number, pi, a name or call, a parenthesised expression, or a
+    // sign or function name before a factor.
     const TExprNode* Factor();
-    const TExprNode* NestedFactor();
     const TExprNode* UnaryFactor();
     // Out of line for the same reason as Accept: its guards stay off the
     // stack of nesting levels that are not calls.
@@ -102,9 +110,7 @@ private:
     const char* text_;
     std::size_t cursor_ = 0;
     std::size_t consumed_ = 0;
-    TTokenKind currentKind_ = tkUnknown;
-    std::string_view currentText_;
-    double currentValue_ = 0.0;
+    TToken current_; // the lookahead
     std::string_view previousText_;
     double previousValue_ = 0.0;
     TCalcError parseError_;
@@ -123,32 +129,27 @@ private:
 
 bool TParser::Accept(TTokenKind kind)
 {
-    if (currentKind_ != kind)
+    if (current_.kind != kind)
         return false;
-    previousText_ = currentText_;
-    previousValue_ = currentValue_;
-    TToken token;
-    if (!Scan(token)) {
+    previousText_ = current_.tokenText;
+    previousValue_ = current_.value;
+    if (!ScanLookahead()) {
         Fail(ErrFactorExpected);
-        currentKind_ = tkUnknown;
         return false;
     }
-    TakeLookahead(token);
     return true;
 }
 
 TParseOutcome TParser::Run()
 {
     EvalError.Clear();
-    TToken token;
-    if (!Scan(token)) {
-        parseError_.Set(ErrFactorExpected, static_cast<std::int64_t>(token.length));
+    if (!ScanLookahead()) {
+        parseError_.Set(ErrFactorExpected, static_cast<std::int64_t>(current_.length));
         return {nullptr, parseError_};
     }
-    TakeLookahead(token);
 
     const TExprNode* tree = Statement();
-    if ((parseError_.Code == 0 || parseError_.Code == DefinitionOk) && currentKind_ != tkEnd)
+    if ((parseError_.Code == 0 || parseError_.Code == DefinitionOk) && current_.kind != tkEnd)
         parseError_.Set(ErrEndExpected, static_cast<std::int64_t>(consumed_));
     if (parseError_.Code == 0 || parseError_.Code == DefinitionOk)
         Commit();
@@ -167,7 +168,7 @@ void TParser::Commit()
 
 const TExprNode* TParser::Statement()
 {
-    switch (currentKind_) {
+    switch (current_.kind) {
     case tkSet:
         Accept(tkSet);
         currentParams_ = nullptr;
@@ -185,7 +186,7 @@ const TExprNode* TParser::Statement()
 
 const TExprNode* TParser::SetDefinition()
 {
-    if (currentKind_ != tkIdent) {
+    if (current_.kind != tkIdent) {
         Fail(ErrIdentifierExpected);
         return nullptr;
     }
@@ -195,7 +196,7 @@ const TExprNode* TParser::SetDefinition()
         Replace(ErrAssignExpected);
         return nullptr;
     }
-    if (currentKind_ != tkAssign) {
+    if (current_.kind != tkAssign) {
         Fail(ErrAssignExpected);
         return nullptr;
     }
@@ -217,7 +218,7 @@ const TExprNode* TParser::SetDefinition()
 
 void TParser::FunctionDefinition()
 {
-    if (currentKind_ != tkIdent) {
+    if (current_.kind != tkIdent) {
         Fail(ErrIdentifierExpected);
         return;
     }
@@ -250,21 +251,21 @@ void TParser::FunctionDefinition()
 
 void TParser::ParameterList(TParameterList& parameters)
 {
-    if (currentKind_ != tkIdent) {
+    if (current_.kind != tkIdent) {
         Fail(ErrIdentifierExpected);
         return;
     }
     Accept(tkIdent);
     parameters.AddParameter(CutName(previousText_));
-    while (currentKind_ == tkSemicolon) {
+    while (current_.kind == tkSemicolon) {
         Accept(tkSemicolon);
         if (Failed())
             return;
-        if (currentKind_ != tkIdent) {
+        if (current_.kind != tkIdent) {
             Fail(ErrIdentifierExpected);
             return;
         }
-        if (parameters.FindParameter(CutName(currentText_)) != nullptr) {
+        if (parameters.FindParameter(CutName(current_.tokenText)) != nullptr) {
             Fail(ErrDuplicateIdentifier);
             return;
         }
@@ -284,11 +285,11 @@ const TExprNode* TParser::Expression()
     int operandCount = 0;
     int operatorCount = 0;
 
-    operands[operandCount++] = Factor();
+    operands[operandCount++] = DepthGuardedFactor();
     if (Failed())
         return nullptr;
-    while (IsBinaryOperator(currentKind_)) {
-        const TTokenKind op = currentKind_;
+    while (IsBinaryOperator(current_.kind)) {
+        const TTokenKind op = current_.kind;
         // What binds at least as tightly as the new operator is complete.
         while (operatorCount > 0 && BindingClass(operators[operatorCount - 1]) <= BindingClass(op)) {
             --operandCount;
@@ -298,7 +299,7 @@ const TExprNode* TParser::Expression()
         operators[operatorCount++] = op;
         if (!Accept(op))
             return nullptr;
-        operands[operandCount++] = Factor();
+        operands[operandCount++] = DepthGuardedFactor();
         if (Failed())
             return nullptr;
     }
@@ -326,7 +327,7 @@ const TExprNode* TParser::MakeBinary(TTokenKind op, const TExprNode* left, const
     }
 }
 
-const TExprNode* TParser::Factor()
+const TExprNode* TParser::DepthGuardedFactor()
 {
     // Every level of nesting passes through here once. An exception leaves
     // the count wrong, but the parser is discarded with it.
@@ -335,14 +336,14 @@ const TExprNode* TParser::Factor()
         Fail(ErrInternal);
         return nullptr;
     }
-    const TExprNode* factor = NestedFactor();
+    const TExprNode* factor = Factor();
     --depth_;
     return factor;
 }
 
-const TExprNode* TParser::NestedFactor()
+const TExprNode* TParser::Factor()
 {
-    switch (currentKind_) {
+    switch (current_.kind) {
     case tkLParen: {
         if (!Accept(tkLParen))
             return nullptr;
@@ -366,7 +367,7 @@ const TExprNode* TParser::NestedFactor()
     case tkPlus:
         if (!Accept(tkPlus))
             return nullptr;
-        return Factor();
+        return DepthGuardedFactor();
     case tkMinus:
     case tkSin:
     case tkCos:
@@ -405,10 +406,10 @@ const TExprNode* TParser::NestedFactor()
 
 const TExprNode* TParser::UnaryFactor()
 {
-    const TTokenKind op = currentKind_;
+    const TTokenKind op = current_.kind;
     if (!Accept(op))
         return nullptr;
-    const TExprNode* x = Factor();
+    const TExprNode* x = DepthGuardedFactor();
     if (Failed())
         return nullptr;
     switch (op) {
@@ -457,7 +458,7 @@ const TExprNode* TParser::Call(const TFunctionDef& function)
     const TParameterList& parameters = function.Parameters();
     for (std::size_t i = 1; i < parameters.size(); ++i) {
         // Any failure from the second argument on is a missing parameter.
-        if (currentKind_ != tkSemicolon || !Accept(tkSemicolon)) {
+        if (current_.kind != tkSemicolon || !Accept(tkSemicolon)) {
             Replace(ErrMissingParameter);
             return nullptr;
         }

@@ -16,8 +16,8 @@ class TMatcher;
 
 struct TMatchResult {
     std::uint16_t error = 0;
-    // Wider than the 16 bits of the original record, so that a token of more
-    // than 65,535 characters keeps its true length.
+    // A full size_t, so that a token of more than 65,535 characters keeps
+    // its true length.
     std::size_t length = 0;
 };
 

@@ -8,6 +8,24 @@
 
 namespace quorbel {
 
+class TMatcher;
+
+// Walks a matcher tree by its parts, for code that derives something else
+// from a compiled pattern (the scanner's automaton).
+class TMatcherVisitor {
+public:
+    virtual ~TMatcherVisitor() = default;
+    virtual void VisitChar(unsigned char c) = 0;
+    virtual void VisitRange(unsigned char lo, unsigned char hi) = 0;
+    virtual void VisitAny() = 0;
+    virtual void VisitString(const std::string& s) = 0;
+    virtual void VisitSequence(const TMatcher& first, const TMatcher& second) = 0;
+    virtual void VisitAlternative(const TMatcher& first, const TMatcher& second) = 0;
+    virtual void VisitStar(const TMatcher& inner) = 0;
+    virtual void VisitPlus(const TMatcher& inner) = 0;
+    virtual void VisitOptional(const TMatcher& inner) = 0;
+};
+
 class TMatcher {
 public:
     virtual ~TMatcher() = default;
@@ -23,6 +41,8 @@ public:
     virtual bool CanStartWith(unsigned char c) const = 0;
     // True when the matcher can succeed without consuming anything.
     virtual bool CanMatchEmpty() const = 0;
+    // Hands the matcher's parts to the visitor; not after Done.
+    virtual void Accept(TMatcherVisitor& visitor) const = 0;
 };
 
 using MatcherPtr = std::unique_ptr<TMatcher>;
@@ -33,6 +53,8 @@ public:
     bool Match(const char* text, std::size_t& length) const override;
     bool CanStartWith(unsigned char c) const override { return c != 0 && c == static_cast<unsigned char>(c_); }
     bool CanMatchEmpty() const override { return false; }
+
+    void Accept(TMatcherVisitor& visitor) const override { visitor.VisitChar(static_cast<unsigned char>(c_)); }
 
 private:
     char c_;
@@ -45,6 +67,8 @@ public:
     bool CanStartWith(unsigned char c) const override { return c != 0 && lo_ <= c && c <= hi_; }
     bool CanMatchEmpty() const override { return false; }
 
+    void Accept(TMatcherVisitor& visitor) const override { visitor.VisitRange(lo_, hi_); }
+
 private:
     unsigned char lo_, hi_;
 };
@@ -54,6 +78,7 @@ public:
     bool Match(const char* text, std::size_t& length) const override;
     bool CanStartWith(unsigned char c) const override { return c != 0; }
     bool CanMatchEmpty() const override { return false; }
+    void Accept(TMatcherVisitor& visitor) const override { visitor.VisitAny(); }
 };
 
 class TStringMatcher final : public TMatcher {
@@ -66,6 +91,8 @@ public:
         return !s_.empty() && c != 0 && c == static_cast<unsigned char>(s_[0]);
     }
     bool CanMatchEmpty() const override { return s_.empty(); }
+
+    void Accept(TMatcherVisitor& visitor) const override { visitor.VisitString(s_); }
 
 private:
     std::string s_;
@@ -82,6 +109,8 @@ public:
     }
     bool CanMatchEmpty() const override { return first_->CanMatchEmpty() && second_->CanMatchEmpty(); }
 
+    void Accept(TMatcherVisitor& visitor) const override { visitor.VisitSequence(*first_, *second_); }
+
 private:
     MatcherPtr first_, second_;
 };
@@ -93,6 +122,8 @@ public:
     bool Match(const char* text, std::size_t& length) const override;
     bool CanStartWith(unsigned char c) const override { return first_->CanStartWith(c) || second_->CanStartWith(c); }
     bool CanMatchEmpty() const override { return first_->CanMatchEmpty() || second_->CanMatchEmpty(); }
+
+    void Accept(TMatcherVisitor& visitor) const override { visitor.VisitAlternative(*first_, *second_); }
 
 private:
     MatcherPtr first_, second_;
@@ -106,6 +137,8 @@ public:
     bool CanStartWith(unsigned char c) const override { return inner_->CanStartWith(c); }
     bool CanMatchEmpty() const override { return true; }
 
+    void Accept(TMatcherVisitor& visitor) const override { visitor.VisitStar(*inner_); }
+
 private:
     MatcherPtr inner_;
 };
@@ -118,6 +151,8 @@ public:
     bool CanStartWith(unsigned char c) const override { return inner_->CanStartWith(c); }
     bool CanMatchEmpty() const override { return inner_->CanMatchEmpty(); }
 
+    void Accept(TMatcherVisitor& visitor) const override { visitor.VisitPlus(*inner_); }
+
 private:
     MatcherPtr inner_;
 };
@@ -129,6 +164,8 @@ public:
     bool Match(const char* text, std::size_t& length) const override;
     bool CanStartWith(unsigned char c) const override { return inner_->CanStartWith(c); }
     bool CanMatchEmpty() const override { return true; }
+
+    void Accept(TMatcherVisitor& visitor) const override { visitor.VisitOptional(*inner_); }
 
 private:
     MatcherPtr inner_;

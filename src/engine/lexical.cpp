@@ -1,6 +1,7 @@
 #include "lexical.h"
 
 #include "FloatingPointFault.h"
+#include "PatternAutomaton.h"
 #include "RegExp.h"
 #include "RegObj.h"
 
@@ -55,6 +56,9 @@ std::array<std::uint16_t, TokenPatternCount> PatternHandles{};
 // character starting with it, in row order. Rows that cannot are skipped:
 // they could never win, since a winner needs a length of at least 1.
 std::array<std::vector<ScannerRow>, 256> RowsByFirstChar;
+
+// The same rows as one automaton: the scanner's everyday road.
+TPatternAutomaton Automaton;
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -146,6 +150,11 @@ bool ConvertShortNumber(std::string_view text, double& value)
 
 double ConvertNumber(std::string_view text)
 {
+    // A text without a digit before its exponent reads as a mantissa of 0 on
+    // the short road too, which then gives 0 whatever the exponent.
+    double value = 0.0;
+    if (ConvertShortNumber(text, value))
+        return value;
     std::size_t mantissaEnd = text.find('e');
     if (mantissaEnd == std::string_view::npos)
         mantissaEnd = text.size();
@@ -154,9 +163,6 @@ double ConvertNumber(std::string_view text)
         hasDigit = hasDigit || IsDigit(text[i]);
     if (!hasDigit)
         return 0.0;
-    double value = 0.0;
-    if (ConvertShortNumber(text, value))
-        return value;
 
     // from_chars is locale-independent and correctly rounded; it only needs
     // the decimal comma turned into a point.
@@ -208,13 +214,65 @@ void DoneScanner()
     FreePatterns();
 }
 
-bool ScanToken(const char* text, TToken& token)
+namespace {
+
+// Fills the token from the match found after the blanks.
+bool FinishToken(const char* start, std::size_t blanks, std::size_t length, TTokenKind kind, TToken& token)
+{
+    token.found = length > 0;
+    token.kind = kind;
+    token.length = length + blanks;
+    token.tokenText = std::string_view(start, length);
+    // Only a number token's text converts to a value; no later row can beat a
+    // number candidate, so converting the winner alone gives the same value.
+    if (kind == tkNumber)
+        token.value = ConvertNumber(token.tokenText);
+    return token.found;
+}
+
+std::size_t SkipBlanks(const char* text)
 {
     std::size_t blanks = 0;
     while (text[blanks] == ' ')
         ++blanks;
-    const char* start = text + blanks;
+    return blanks;
+}
 
+} // namespace
+
+namespace {
+
+// The rows never change, so neither does their automaton: it is built once
+// for the process, when the first token is scanned rather than at start-up.
+// Before the scanner starts there are no rows, and no tokens.
+[[gnu::noinline]] bool BuildAutomaton()
+{
+    if (PatternHandles[0] == 0)
+        return false;
+    std::vector<const TMatcher*> matchers;
+    for (int row = 0; row < TokenPatternCount; ++row)
+        matchers.push_back(FindPattern(PatternHandles[row]));
+    Automaton.Build(matchers);
+    return true;
+}
+
+} // namespace
+
+bool ScanToken(const char* text, TToken& token)
+{
+    const std::size_t blanks = SkipBlanks(text);
+    const char* start = text + blanks;
+    int row = -1;
+    std::size_t length = Automaton.Match(start, row);
+    if (length == 0 && Automaton.StateCount() == 0 && BuildAutomaton())
+        length = Automaton.Match(start, row);
+    return FinishToken(start, blanks, length, row >= 0 ? TokenPatterns[row].kind : tkUnknown, token);
+}
+
+bool ScanTokenByTable(const char* text, TToken& token)
+{
+    const std::size_t blanks = SkipBlanks(text);
+    const char* start = text + blanks;
     std::size_t best = 0;
     TTokenKind kind = tkUnknown;
     for (const ScannerRow& row : RowsByFirstChar[static_cast<unsigned char>(*start)]) {
@@ -224,16 +282,7 @@ bool ScanToken(const char* text, TToken& token)
             kind = row.kind;
         }
     }
-
-    token.found = best > 0;
-    token.kind = kind;
-    token.length = best + blanks;
-    token.tokenText = std::string_view(start, best);
-    // Only a number token's text converts to a value; no later row can beat a
-    // number candidate, so converting the winner alone gives the same value.
-    if (kind == tkNumber)
-        token.value = ConvertNumber(token.tokenText);
-    return token.found;
+    return FinishToken(start, blanks, best, kind, token);
 }
 
 } // namespace quorbel

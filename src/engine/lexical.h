@@ -1,6 +1,7 @@
 #pragma once
 // The token scanner: cuts an expression text into tokens by the longest match
-// among the 27 token patterns, ties going to the earlier row.
+// among the 27 token patterns, ties going to the earlier row. The patterns
+// are the definition; scanning runs an automaton built from them at start.
 
 #include <cstddef>
 #include <cstdint>
@@ -64,6 +65,11 @@ void DoneScanner();
 // Scans one token at the start of a NUL-terminated text. Throws
 // FloatingPointFault when a number token lies beyond the double range.
 bool ScanToken(const char* text, TToken& token);
+
+// The same by trying the table's rows one by one with the pattern matchers:
+// the definition that ScanToken's automaton, built from the same rows, must
+// agree with.
+bool ScanTokenByTable(const char* text, TToken& token);
 
 // Converts the text of a number token (digits, an optional point or comma,
 // digits, an optional exponent) to the nearest double. A text without a digit

@@ -69,6 +69,7 @@ TEST_F(GuiTest, VariablesAreListedSortedByNameAndSavedInStoreOrder)
     TQuorbelWindows& windows = Start();
     for (const char* line : {"set Radius:=2", "set x1:=3", "set b:=1/3", "set x:=4", "set averylongname:=5"})
         Calculate(QString::fromLatin1(line));
+    windows.Form4->show();
     EXPECT_EQ(Lines(windows.Form4->ListBox1),
               QStringList({"averylongn:=5", "b:=0.33333333333333", "radius:=2", "x:=4", "x1:=3"}));
 
@@ -78,6 +79,45 @@ TEST_F(GuiTest, VariablesAreListedSortedByNameAndSavedInStoreOrder)
     EXPECT_EQ(ReadFile("function.lst"), "<missing>"); // each window saves its own file only
 }
 
+TEST_F(GuiTest, ListWindowsFollowTheStoresOnlyWhileShownAndRowByRow)
+{
+    TQuorbelWindows& windows = Start();
+    TForm4& variables = *windows.Form4;
+    Calculate("set b:=2");
+    Calculate("set d:=4");
+    EXPECT_EQ(variables.ListBox1->count(), 0); // hidden: left alone
+    variables.show();
+    ASSERT_EQ(Lines(variables.ListBox1), QStringList({"b:=2", "d:=4"}));
+    QListWidgetItem* const b = variables.ListBox1->item(0);
+    QListWidgetItem* const d = variables.ListBox1->item(1);
+    SelectRows(variables.ListBox1, {1});
+
+    // Visible: each changed entry moves its own row; the others stay as they are.
+    for (const char* line : {"set a:=1", "set c:=3", "set b:=5", "1+1"})
+        Calculate(QString::fromLatin1(line));
+    EXPECT_EQ(Lines(variables.ListBox1), QStringList({"a:=1", "b:=5", "c:=3", "d:=4"}));
+    EXPECT_EQ(variables.ListBox1->item(1), b);
+    EXPECT_EQ(variables.ListBox1->item(3), d);
+    EXPECT_TRUE(d->isSelected());
+
+    // Hidden again, it catches up when shown, still row by row.
+    variables.hide();
+    Calculate("set e:=6");
+    Variables.DeleteVariable("a");
+    EXPECT_EQ(variables.ListBox1->count(), 4);
+    variables.show();
+    EXPECT_EQ(Lines(variables.ListBox1), QStringList({"b:=5", "c:=3", "d:=4", "e:=6"}));
+    EXPECT_EQ(variables.ListBox1->item(2), d);
+
+    // The functions window follows its store the same way.
+    TForm3& functions = *windows.Form3;
+    functions.show();
+    Calculate("function f(x):=x");
+    Calculate("function f(x):=2*x");
+    Calculate("function e(x):=1");
+    EXPECT_EQ(Lines(functions.ListBox1), QStringList({"e(x):=1", "f(x):=2*x"}));
+}
+
 TEST_F(GuiTest, DeleteRemovesEverySelectedEntryByName)
 {
     TQuorbelWindows& windows = Start();
@@ -85,6 +125,9 @@ TEST_F(GuiTest, DeleteRemovesEverySelectedEntryByName)
         Calculate(QString::fromLatin1(line));
 
     TForm4& variables = *windows.Form4;
+    TForm3& functions = *windows.Form3;
+    variables.show();
+    functions.show();
     SelectRows(variables.ListBox1, {0, 2});
     QTest::mouseClick(variables.BitBtn1, Qt::LeftButton);
     EXPECT_EQ(Lines(variables.ListBox1), QStringList({"b:=2"}));
@@ -94,7 +137,6 @@ TEST_F(GuiTest, DeleteRemovesEverySelectedEntryByName)
     QTest::mouseClick(variables.BitBtn1, Qt::LeftButton);
     EXPECT_EQ(Lines(variables.ListBox1), QStringList({"b:=2"}));
 
-    TForm3& functions = *windows.Form3;
     EXPECT_EQ(Lines(functions.ListBox1), QStringList({"g(x;y):=x*y", "h(x):=x"}));
     SelectRows(functions.ListBox1, {0});
     QTest::mouseClick(functions.BitBtn1, Qt::LeftButton);
@@ -160,6 +202,8 @@ TEST_F(GuiTest, SavedListsAreReadBackAtTheNextStartFunctionsFirst)
 
     Restart();
     TQuorbelWindows& again = Start();
+    again.Form3->show();
+    again.Form4->show();
     EXPECT_EQ(Lines(again.Form3->ListBox1), QStringList({"a(x):=x+1", "b(x):=x+2", "c(x):=x+3"}));
     EXPECT_EQ(Lines(again.Form4->ListBox1), QStringList({"y:=0.33333333333333", "z:=4"}));
     EXPECT_EQ(Variables.FindVariable("y")->value, 0.33333333333333);
@@ -175,6 +219,8 @@ TEST_F(GuiTest, BrokenOrMissingListFilesAreSkippedSilently)
     WriteFile("function.lst", "function :=\r\nfunction sq(x):=x^2\r\n");
     WriteFile("variable.lst", "set big:=1e400\r\nset n:=sq(3)\nrubbish(\r\n");
     TQuorbelWindows& windows = Start();
+    windows.Form3->show();
+    windows.Form4->show();
     EXPECT_EQ(Lines(windows.Form3->ListBox1), QStringList({"sq(x):=x^2"}));
     EXPECT_EQ(Lines(windows.Form4->ListBox1), QStringList({"n:=9"}));
     EXPECT_EQ(faults_, QStringList());
@@ -183,6 +229,8 @@ TEST_F(GuiTest, BrokenOrMissingListFilesAreSkippedSilently)
     QFile::remove("function.lst");
     QFile::remove("variable.lst");
     TQuorbelWindows& empty = Start();
+    empty.Form3->show();
+    empty.Form4->show();
     EXPECT_EQ(empty.Form3->ListBox1->count(), 0);
     EXPECT_EQ(empty.Form4->ListBox1->count(), 0);
     EXPECT_EQ(faults_, QStringList());
@@ -191,6 +239,7 @@ TEST_F(GuiTest, BrokenOrMissingListFilesAreSkippedSilently)
 TEST_F(GuiTest, SaveThatCannotWriteLeavesTheOldStateAndSaysNothing)
 {
     TQuorbelWindows& windows = Start();
+    windows.Form4->show();
     Calculate("set x:=1");
     // A directory in the file's place cannot be replaced by a file.
     ASSERT_TRUE(QDir().mkdir("variable.lst"));

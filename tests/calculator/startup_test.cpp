@@ -146,7 +146,9 @@ TEST_F(GuiTest, MiniModeHandsItsLineToTheMainWindowAndBack)
         EXPECT_FALSE(mini.Edit1->hasSelectedText());
         EXPECT_EQ(mini.Edit1->cursorPosition(), mini.Edit1->text().length());
     }
+    windows.Form3->show();
     EXPECT_EQ(windows.Form3->ListBox1->count(), 1);
+    windows.Form3->hide();
 
     QTest::keyClick(mini.Edit1, Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(mini.Edit1->text(), "set variable:=16");

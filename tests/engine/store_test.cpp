@@ -1,6 +1,7 @@
 #include "EngineFixture.h"
 #include "ListFiles.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace quorbel {
@@ -71,6 +72,58 @@ TEST_F(StoreTest, ParametersAreAddedOnceAndFoundByName)
     EXPECT_EQ(parameters.size(), 2u);
     EXPECT_EQ(parameters.FindParameter("y"), &parameters[1]);
     EXPECT_EQ(parameters.FindParameter("z"), nullptr);
+}
+
+TEST_F(StoreTest, StoresHandOverTheNamesTheyChangedSinceTheLastLook)
+{
+    std::vector<std::string> names;
+    auto taken = [&names](auto& store) {
+        const bool partial = store.TakeChanges(names);
+        std::sort(names.begin(), names.end());
+        return partial;
+    };
+    // Nobody has looked yet: read everything.
+    EvaluateExpression("set a:=1");
+    EXPECT_FALSE(taken(Variables));
+    EXPECT_FALSE(taken(Functions));
+
+    for (const char* line : {"set b:=2", "set a:=3", "set a:=4", "1+2", "set c:=x", "function f(x):=x",
+                             "function f(y):=y", "function g(x):=1", "function :=1"})
+        EvaluateExpression(line);
+    Variables.DeleteVariable("b");
+    Variables.DeleteVariable("nothing");
+    Functions.DeleteFunction("g");
+    EXPECT_TRUE(taken(Variables));
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(taken(Functions));
+    EXPECT_EQ(names, (std::vector<std::string>{"f", "g"}));
+    EXPECT_TRUE(taken(Variables));
+    EXPECT_EQ(names, std::vector<std::string>());
+
+    // Emptied, or too many changes at once: read everything again.
+    Variables.Clear();
+    EXPECT_FALSE(taken(Variables));
+    for (int i = 0; i < 2000; ++i)
+        Variables.AddVariable("v" + std::to_string(i));
+    EXPECT_FALSE(taken(Variables));
+    EXPECT_EQ(names, std::vector<std::string>());
+}
+
+TEST_F(StoreTest, AFunctionsNodesTakeMemoryInProportionToItsBody)
+{
+    // A short body must not cost a large block, and a long one grows by
+    // blocks no larger than its own nodes need, doubled at most.
+    EvaluateExpression("function f(x;y):=x*y+x/y-2.5*sin(x)");
+    EXPECT_LE(Functions.FindFunction("f")->Arena().BytesReserved(), 320u);
+
+    std::string body = "x";
+    for (int i = 0; i < 2000; ++i)
+        body += "+x*2";
+    ASSERT_EQ(EvaluateExpression("function g(x):=" + body).code, 108);
+    const std::size_t nodeBytes = 4000 * sizeof(TAddNode) + 2000 * sizeof(TNumberNode);
+    EXPECT_GE(Functions.FindFunction("g")->Arena().BytesReserved(), nodeBytes);
+    EXPECT_LE(Functions.FindFunction("g")->Arena().BytesReserved(), 2 * nodeBytes + 1024);
+    EXPECT_EQ(Outcome("g(1)"), "4001");
 }
 
 TEST_F(StoreTest, InitEngineEmptiesTheStoresAndResetsTheAngleMode)
