@@ -105,5 +105,109 @@ TEST_F(ConversionSheetTest, EveryPositionFieldRecomputesTheWavelengthDifference)
     }
 }
 
+TEST_F(ConversionSheetTest, RefusedEntriesLeaveTheModelAndShowThePreviousValue)
+{
+    struct Case {
+        const char* title;
+        int field;
+        const char* unit; // shown unit before typing, "" to keep the default
+        std::string typed;
+        TTexts texts;
+    };
+    const Case cases[] = {
+        {"zero beat period", S::BeatPeriod, "", "0", StartTexts},
+        {"negative wavelength", S::Wavelength, "", "-500", StartTexts},
+        // a text that does not evaluate, or defines a function, keeps the value
+        {"no number", S::Wavelength, "", "abc", StartTexts},
+        {"no number in a width", S::DifferenceFrequency, "", "1+", StartTexts},
+        {"a definition", S::PhotonEnergy, "", "function f(x):=x", StartTexts},
+        // numbers no double holds, or a width that underflows to 0
+        {"1e-320 m", S::Wavelength, "m", "1e-320", StartWith({{0, "8e-7"}})},
+        {"1e300 MeV", S::PhotonEnergy, "MeV", "1e300", StartWith({{3, "1.5498023e-6"}})},
+        {"1e-320 THz", S::Frequency, "", "1e-320", StartTexts},
+        {"1e300 GHz", S::DifferenceFrequency, "", "1e300", StartTexts},
+        {"1e-300 ps", S::BeatPeriod, "", "1e-300", StartTexts},
+        {"wavelength difference 0", S::Frequency, "", "1e290", StartTexts},
+    };
+    for (const Case& c : cases) {
+        TConversion sheet;
+        if (*c.unit)
+            sheet.UnitChange(c.field, UnitIndex(ConversionTable[static_cast<std::size_t>(c.field)].units, c.unit));
+        sheet.Type(c.field, c.typed);
+        EXPECT_EQ(Texts(sheet), c.texts) << c.title;
+        EXPECT_EQ(sheet.RegionText(), " NIR") << c.title;
+    }
+}
+
+TEST_F(ConversionSheetTest, EscapeShowsTheValueAgainWithoutAChange)
+{
+    TConversion sheet;
+    int shown = 0;
+    sheet.ShowRegion = [&] { ++shown; };
+    sheet.Field(S::Wavelength).Edit().SetText("500");
+    sheet.Escape(S::Wavelength);
+    EXPECT_EQ(Texts(sheet), StartTexts);
+    EXPECT_EQ(shown, 0);
+    sheet.Type(S::Wavelength, "500");
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(ConversionSheetTest, TheMediumMovesWavelengthsAndWavenumbersOnly)
+{
+    TConversion sheet;
+    sheet.Type(S::Wavelength, "1000");
+    const TTexts vacuum = Texts(sheet);
+
+    sheet.medium.SelectAir();
+    EXPECT_EQ(sheet.medium.StatusText(), "index of refraction n=1.000274 (air @ 1000nm ), c=299710292.970928 m/s");
+    TTexts texts = Texts(sheet);
+    EXPECT_EQ(texts[S::Wavelength], "999.72593");
+    EXPECT_EQ(texts[S::Frequency], vacuum[S::Frequency]);
+    EXPECT_EQ(texts[S::DifferenceFrequency], vacuum[S::DifferenceFrequency]);
+    EXPECT_EQ(texts[S::Lifetime], vacuum[S::Lifetime]);
+    EXPECT_NE(texts[S::CoherenceLength], vacuum[S::CoherenceLength]);
+
+    EXPECT_EQ(sheet.medium.IndexForDialog(), 299792458 / (299792458 / AirIndex(1e-6)));
+    sheet.medium.SelectUserDefined(1.5);
+    EXPECT_EQ(sheet.medium.StatusText(), "index of refraction n=1.5 (user defined), c=199861638.666667 m/s");
+    texts = Texts(sheet);
+    EXPECT_EQ(texts[S::Wavelength], "666.66667");
+    EXPECT_EQ(texts[S::Wavenumber], "15000");
+    EXPECT_EQ(texts[S::Frequency], vacuum[S::Frequency]);
+
+    sheet.medium.SelectVacuum();
+    EXPECT_EQ(Texts(sheet), vacuum);
+    EXPECT_EQ(sheet.medium.StatusText(), "index of refraction n=1 (vacuum), c=299792458 m/s");
+    EXPECT_EQ(sheet.medium.AirCaption(), "air (n=1.000274)");
+}
+
+TEST_F(ConversionSheetTest, AWavelengthTypedInAirTakesThePreviousIndex)
+{
+    TConversion sheet;
+    sheet.medium.SelectAir();
+    sheet.Type(S::Wavelength, "500");
+    // 500 nm in air at the index of 800 nm; then air follows the new
+    // vacuum wavelength of about 500.14 nm
+    EXPECT_EQ(sheet.Text(S::Frequency), "599.42006");
+    EXPECT_EQ(sheet.Text(S::Wavelength), "500");
+    EXPECT_EQ(sheet.Text(S::Wavenumber), "20000.079");
+    EXPECT_EQ(sheet.medium.AirCaption(), "air (n=1.000279)");
+    EXPECT_EQ(sheet.medium.StatusText().substr(0, 44), "index of refraction n=1.000279 (air @ 500nm ");
+}
+
+TEST_F(ConversionSheetTest, AirBelow200nmTakesTheIndexOf200nm)
+{
+    TConversion sheet;
+    sheet.Type(S::Wavelength, "83"); // near a pole of the air formula
+    EXPECT_EQ(sheet.medium.AirCaption(), "air (n=1.000324)");
+
+    sheet.medium.SelectAir();
+    sheet.Type(S::Frequency, "2000");
+    EXPECT_EQ(sheet.medium.StatusText(), "index of refraction n=1.000324 (air @ 200nm ), c=299695333.800017 m/s");
+    EXPECT_EQ(sheet.Text(S::Wavelength), "149.84767");
+    EXPECT_EQ(sheet.Text(S::Wavenumber), "66734.439");
+    EXPECT_EQ(sheet.RegionText(), " VUV UV-C");
+}
+
 } // namespace
 } // namespace quorbel
