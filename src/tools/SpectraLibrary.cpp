@@ -94,4 +94,14 @@ TRgb SpectralColor(double terahertz)
     return ColorAtWavelength(RegionWavelength(terahertz));
 }
 
+std::vector<TRgb> VisibleSpectrum(int columns)
+{
+    std::vector<TRgb> colors;
+    for (int x = 0; x < columns; ++x) {
+        const double nanometres = VisibleShortest + (VisibleLongest - VisibleShortest) * (x + 0.5) / columns;
+        colors.push_back(SpectralColor(299790 / nanometres));
+    }
+    return colors;
+}
+
 } // namespace quorbel

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace quorbel {
 
@@ -25,5 +26,10 @@ std::string SpectralRegions(double terahertz);
 // ends; black outside 380 to 780 nm.
 TRgb ColorAtWavelength(double nanometres);
 TRgb SpectralColor(double terahertz);
+
+// The visible spectrum, 380 nm to 780 nm, as `columns` colours from left to
+// right, each SpectralColor at its column's centre.
+inline constexpr double VisibleShortest = 380, VisibleLongest = 780; // nm
+std::vector<TRgb> VisibleSpectrum(int columns);
 
 } // namespace quorbel

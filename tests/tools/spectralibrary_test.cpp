@@ -73,5 +73,19 @@ TEST(SpectraLibrary, ColourRampsGoByTheWholeNanometre)
     EXPECT_EQ(SpectralColor(299.79 / 0.4), (TRgb{131, 0, 181}));
 }
 
+TEST(SpectraLibrary, TheVisibleSpectrumRunsFromVioletToRed)
+{
+    EXPECT_TRUE(VisibleSpectrum(0).empty());
+    const std::vector<TRgb> strip = VisibleSpectrum(400);
+    ASSERT_EQ(strip.size(), 400u);
+    // one column per nanometre: column x shows 380.5 + x nm
+    EXPECT_EQ(strip[0], ColorAtWavelength(380.5));
+    EXPECT_EQ(strip[120], ColorAtWavelength(500.5));
+    EXPECT_EQ(strip[399], ColorAtWavelength(779.5));
+    EXPECT_GT(strip[0].blue, 0);
+    EXPECT_EQ(strip[399].blue, 0);
+    EXPECT_GT(strip[399].red, 0);
+}
+
 } // namespace
 } // namespace quorbel
