@@ -12,31 +12,30 @@ inline constexpr std::string_view TimeUnits = "s=1,ms=1e-3,us=1e-6,ns=1e-9,ps=1e
 // A plain fraction (the empty name) or per cent.
 inline constexpr std::string_view FractionUnits = " =1,%=0.01";
 
+// The position of the unit called name in a unit list ("m=1,cm=1e-2"), -1
+// when the list has none of that name. Blanks before a name are skipped, so
+// the plain fraction " =1" is called "".
+constexpr int UnitIndex(std::string_view units, std::string_view name)
+{
+    int index = 0;
+    while (true) {
+        const std::size_t end = units.find(',');
+        std::string_view entry = units.substr(0, end);
+        while (!entry.empty() && entry.front() == ' ')
+            entry.remove_prefix(1);
+        if (entry.substr(0, entry.find('=')) == name)
+            return index;
+        if (end == std::string_view::npos)
+            return -1;
+        units.remove_prefix(end + 1);
+        ++index;
+    }
+}
+
 inline constexpr std::string_view PositiveInterval = "]0,+inf[";
 inline constexpr std::string_view FractionInterval = "[0,1]";
 inline constexpr std::string_view AnyInterval = "]-inf,+inf[";
 // Any number but 0: the bar instead of the comma excludes it.
 inline constexpr std::string_view NonzeroInterval = "]-inf|+inf[";
-
-// The position of the unit called name in a unit list ("nm" in LengthUnits
-// is 4), -1 when the list has no such unit. Entries are split as the fields
-// split them: blanks around an entry are skipped, the name ends at "=".
-constexpr int UnitIndex(std::string_view units, std::string_view name)
-{
-    int index = 0;
-    while (!units.empty()) {
-        const std::size_t comma = units.find(',');
-        std::string_view entry = units.substr(0, comma);
-        while (!entry.empty() && entry.front() == ' ')
-            entry.remove_prefix(1);
-        if (entry.substr(0, entry.find('=')) == name)
-            return index;
-        if (comma == std::string_view::npos)
-            break;
-        units.remove_prefix(comma + 1);
-        ++index;
-    }
-    return -1;
-}
 
 } // namespace quorbel
