@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -64,7 +65,12 @@ TConversionForm::TConversionForm(TCalculatorInput& calculator, std::function<TIn
     StaticText7 = new QLabel;
     StaticText7->setObjectName(QStringLiteral("StaticText7"));
     StaticText7->setAlignment(Qt::AlignCenter);
-    StaticText7->setFixedWidth(SwatchSide * 2);
+    // The swatch centred above its region text, both across the group.
+    auto* colorInformation = new QWidget;
+    auto* colorColumn = new QVBoxLayout(colorInformation);
+    colorColumn->setContentsMargins(0, 0, 0, 0);
+    colorColumn->addWidget(Shape1, 0, Qt::AlignHCenter);
+    colorColumn->addWidget(StaticText7);
 
     Image1 = new QLabel;
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -80,7 +86,7 @@ TConversionForm::TConversionForm(TCalculatorInput& calculator, std::function<TIn
                         LayoutField(S::Wavenumber, QStringLiteral("wavenumber κ")),
                         LayoutField(S::PhotonEnergy, QStringLiteral("photon energy E")),
                         LayoutGroup(QStringLiteral("color information"),
-                                    {{LayoutControl(Shape1), LayoutControl(StaticText7)}})},
+                                    {{LayoutControl(colorInformation)}})},
                        {LayoutText(QStringLiteral("linewidth/spectral shift")),
                         LayoutField(S::WavelengthDifference, QStringLiteral("Δλ")),
                         LayoutField(S::DifferenceFrequency, QStringLiteral("Δν")),

@@ -58,6 +58,8 @@ void TConversionSheet::Start()
 
 bool TConversionSheet::Representable(double newNu, double newDnu) const
 {
+    if (!std::isnormal(newNu) || !std::isnormal(newDnu))
+        return false;
     long double c = medium.Speed();
     if (medium.Kind() == TMedium::TKind::Air)
         c = SpeedOfLight / static_cast<long double>(AirIndex(AirWavelengthAt(newNu)));
@@ -68,7 +70,9 @@ bool TConversionSheet::Representable(double newNu, double newDnu) const
     if (positionMoved && !std::isnormal(static_cast<double>(SpeedOfLight / static_cast<long double>(newNu))))
         return false;
     for (int field = 0; field < FieldCount(); ++field) {
-        const bool moves = field == WavelengthDifference || (field < WavelengthDifference ? positionMoved : !positionMoved);
+        // The wavelength difference depends on both.
+        const bool moves = field < WavelengthDifference ? positionMoved
+                                                        : field == WavelengthDifference || !positionMoved;
         if (moves && !normal(field))
             return false;
     }
@@ -76,6 +80,17 @@ bool TConversionSheet::Representable(double newNu, double newDnu) const
 }
 
 void TConversionSheet::UpdateModel(int field, double v)
+{
+    // An entry whose numbers no double holds (a wavelength of 1e-320 m, an
+    // energy of 1e300 MeV) is refused like one outside the field's interval:
+    // the box shows the model's value again.
+    if (!std::isfinite(v) || !TakeEntry(field, v))
+        Recalculate(field);
+    medium.NewAirIndex();
+    ShowPosition();
+}
+
+bool TConversionSheet::TakeEntry(int field, double v)
 {
     const long double x = v;
     const long double c = medium.Speed();
@@ -93,21 +108,15 @@ void TConversionSheet::UpdateModel(int field, double v)
     case BeatPeriod: newDnu = 1 / x; break;
     case CoherenceLength: newDnu = c / x; break;
     case Lifetime: newDnu = 1 / x / 2 / Pi; break;
-    default: return;
+    default: return false;
     }
     const auto candidateNu = static_cast<double>(newNu);
     const auto candidateDnu = static_cast<double>(newDnu);
-    // An entry whose numbers no double holds (a wavelength of 1e-320 m, an
-    // energy of 1e300 MeV) is refused like one outside the field's interval:
-    // the box shows the model's value again.
-    if (std::isfinite(v) && Representable(candidateNu, candidateDnu)) {
-        nu = candidateNu;
-        dnu = candidateDnu;
-    } else {
-        Recalculate(field);
-    }
-    medium.NewAirIndex();
-    ShowPosition();
+    if (!Representable(candidateNu, candidateDnu))
+        return false;
+    nu = candidateNu;
+    dnu = candidateDnu;
+    return true;
 }
 
 void TConversionSheet::ShowPosition()

@@ -86,7 +86,10 @@ protected:
     void OfferFailedEntry(int field) override;
 
 private:
-    // Whether every field a change of the model moves stays a normal double.
+    // The model from the entry v in field, when it holds; false when not.
+    bool TakeEntry(int field, double v);
+    // Whether the model and every field a change of it moves stay normal
+    // doubles.
     bool Representable(double newNu, double newDnu) const;
     void ShowPosition();
 

@@ -128,6 +128,7 @@ TEST_F(ConversionSheetTest, RefusedEntriesLeaveTheModelAndShowThePreviousValue)
         {"1e300 GHz", S::DifferenceFrequency, "", "1e300", StartTexts},
         {"1e-300 ps", S::BeatPeriod, "", "1e-300", StartTexts},
         {"wavelength difference 0", S::Frequency, "", "1e290", StartTexts},
+        {"subnormal frequency difference", S::Lifetime, "s", "1e308", StartWith({{10, "-3.397656e-13"}})},
     };
     for (const Case& c : cases) {
         TConversion sheet;
