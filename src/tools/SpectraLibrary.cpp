@@ -14,11 +14,10 @@ struct TRegion {
 // The ranges overlap (UV-C spans VUV and FUV) and leave gaps (492 to 500 nm
 // is green alone); a shared bound belongs to both neighbours.
 constexpr TRegion Regions[] = {
-    {" x-ray", 0, 10},      {" EUV", 10, 100},      {" VUV", 100, 200},      {" FUV", 200, 280},
-    {" UV-C", 100, 280},    {" UV-B", 280, 315},    {" UV-A", 315, 380},     {" violet", 380, 440},
-    {" blue", 430, 492},    {" cyan", 500, 520},    {" green", 492, 577},    {" yellow", 577, 597},
-    {" orange", 597, 622},  {" red", 622, 740},     {" NIR", 700, 3000},     {" MIR", 3000, 50000},
-    {" FIR", 50000, 1000000},
+    {" x-ray", 0, 10},     {" EUV", 10, 100},        {" VUV", 100, 200},    {" FUV", 200, 280},  {" UV-C", 100, 280},
+    {" UV-B", 280, 315},   {" UV-A", 315, 380},      {" violet", 380, 440}, {" blue", 430, 492}, {" cyan", 500, 520},
+    {" green", 492, 577},  {" yellow", 577, 597},    {" orange", 597, 622}, {" red", 622, 740},  {" NIR", 700, 3000},
+    {" MIR", 3000, 50000}, {" FIR", 50000, 1000000},
 };
 
 std::uint8_t ColorByte(double component, double intensity)

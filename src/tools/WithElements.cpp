@@ -42,17 +42,25 @@ QPixmap SpectrumStrip(qreal pixelRatio)
 } // namespace
 
 TConversionForm::TConversionForm(TCalculatorInput& calculator, std::function<TIndexForm&()> indexDialog)
-    : TToolWindow(calculator, {QStringLiteral("spectral unit conversion"), QStringLiteral("spectralunitconversion1"),
-                               WideInfoShownMargin, WideInfoHiddenMargin})
+    : TToolWindow(calculator,
+                  {QStringLiteral("spectral unit conversion"), QStringLiteral("spectralunitconversion1"),
+                   WideInfoShownMargin, WideInfoHiddenMargin})
 {
     using S = TConversionSheet;
     BindSheet(sheet);
     MediumMenu = AddMediumMenu(QStringLiteral("index of refraction"), sheet.medium, std::move(indexDialog));
 
-    const char* const hints[] = {"wavelength",      "frequency",        "wavenumber",
-                                 "photon energy",   "wavelength difference", "difference frequency",
-                                 "wavenumber difference", "energy difference", "beat period",
-                                 "coherence length", "lifetime"};
+    const char* const hints[] = {"wavelength",
+                                 "frequency",
+                                 "wavenumber",
+                                 "photon energy",
+                                 "wavelength difference",
+                                 "difference frequency",
+                                 "wavenumber difference",
+                                 "energy difference",
+                                 "beat period",
+                                 "coherence length",
+                                 "lifetime"};
     for (int field = 0; field < sheet.FieldCount(); ++field)
         FieldEdit(field)->setToolTip(QString::fromLatin1(hints[field]));
 
@@ -85,8 +93,7 @@ TConversionForm::TConversionForm(TCalculatorInput& calculator, std::function<TIn
                         LayoutField(S::Frequency, QStringLiteral("frequency ν")),
                         LayoutField(S::Wavenumber, QStringLiteral("wavenumber κ")),
                         LayoutField(S::PhotonEnergy, QStringLiteral("photon energy E")),
-                        LayoutGroup(QStringLiteral("color information"),
-                                    {{LayoutControl(colorInformation)}})},
+                        LayoutGroup(QStringLiteral("color information"), {{LayoutControl(colorInformation)}})},
                        {LayoutText(QStringLiteral("linewidth/spectral shift")),
                         LayoutField(S::WavelengthDifference, QStringLiteral("Δλ")),
                         LayoutField(S::DifferenceFrequency, QStringLiteral("Δν")),

@@ -30,9 +30,9 @@ public:
     TConversionSheet sheet;
 
     TMediumMenu* MediumMenu;
-    QFrame* Shape1;       // the approximate colour of the position
-    QLabel* StaticText7;  // its spectral regions
-    QLabel* Image1;       // the visible spectrum, violet to red
+    QFrame* Shape1;      // the approximate colour of the position
+    QLabel* StaticText7; // its spectral regions
+    QLabel* Image1;      // the visible spectrum, violet to red
 
     // A unit chosen in any drop-down.
     void ComboBox1Change(QComboBox* sender, int index) { UnitBoxChange(sender, index); }

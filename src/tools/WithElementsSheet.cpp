@@ -16,18 +16,30 @@ constexpr long double Pi = 3.14159265358979323846L;
 double SpectralValue(int field, long double nu, long double dnu, long double c)
 {
     switch (field) {
-    case TConversionSheet::Wavelength: return static_cast<double>(c / nu);
-    case TConversionSheet::Frequency: return static_cast<double>(nu);
-    case TConversionSheet::Wavenumber: return static_cast<double>(nu / c);
-    case TConversionSheet::PhotonEnergy: return static_cast<double>(nu * PlanckEv);
-    case TConversionSheet::WavelengthDifference: return static_cast<double>(-c * dnu / nu / nu);
-    case TConversionSheet::DifferenceFrequency: return static_cast<double>(dnu);
-    case TConversionSheet::WavenumberDifference: return static_cast<double>(dnu / c);
-    case TConversionSheet::EnergyDifference: return static_cast<double>(dnu * PlanckEv);
-    case TConversionSheet::BeatPeriod: return static_cast<double>(1 / dnu);
-    case TConversionSheet::CoherenceLength: return static_cast<double>(c / dnu);
-    case TConversionSheet::Lifetime: return static_cast<double>(1 / dnu / 2 / Pi);
-    default: return 0;
+    case TConversionSheet::Wavelength:
+        return static_cast<double>(c / nu);
+    case TConversionSheet::Frequency:
+        return static_cast<double>(nu);
+    case TConversionSheet::Wavenumber:
+        return static_cast<double>(nu / c);
+    case TConversionSheet::PhotonEnergy:
+        return static_cast<double>(nu * PlanckEv);
+    case TConversionSheet::WavelengthDifference:
+        return static_cast<double>(-c * dnu / nu / nu);
+    case TConversionSheet::DifferenceFrequency:
+        return static_cast<double>(dnu);
+    case TConversionSheet::WavenumberDifference:
+        return static_cast<double>(dnu / c);
+    case TConversionSheet::EnergyDifference:
+        return static_cast<double>(dnu * PlanckEv);
+    case TConversionSheet::BeatPeriod:
+        return static_cast<double>(1 / dnu);
+    case TConversionSheet::CoherenceLength:
+        return static_cast<double>(c / dnu);
+    case TConversionSheet::Lifetime:
+        return static_cast<double>(1 / dnu / 2 / Pi);
+    default:
+        return 0;
     }
 }
 
@@ -71,8 +83,8 @@ bool TConversionSheet::Representable(double newNu, double newDnu) const
         return false;
     for (int field = 0; field < FieldCount(); ++field) {
         // The wavelength difference depends on both.
-        const bool moves = field < WavelengthDifference ? positionMoved
-                                                        : field == WavelengthDifference || !positionMoved;
+        const bool moves =
+            field < WavelengthDifference ? positionMoved : field == WavelengthDifference || !positionMoved;
         if (moves && !normal(field))
             return false;
     }
@@ -97,18 +109,41 @@ bool TConversionSheet::TakeEntry(int field, double v)
     long double newNu = nu;
     long double newDnu = dnu;
     switch (field) {
-    case Wavelength: newNu = c / x; break;
-    case Frequency: newNu = x; break;
-    case Wavenumber: newNu = x * c; break;
-    case PhotonEnergy: newNu = x / PlanckEv; break;
-    case WavelengthDifference: newDnu = x * -(static_cast<long double>(nu) * nu) / c; break;
-    case DifferenceFrequency: newDnu = x; break;
-    case WavenumberDifference: newDnu = x * c; break;
-    case EnergyDifference: newDnu = x / PlanckEv; break;
-    case BeatPeriod: newDnu = 1 / x; break;
-    case CoherenceLength: newDnu = c / x; break;
-    case Lifetime: newDnu = 1 / x / 2 / Pi; break;
-    default: return false;
+    case Wavelength:
+        newNu = c / x;
+        break;
+    case Frequency:
+        newNu = x;
+        break;
+    case Wavenumber:
+        newNu = x * c;
+        break;
+    case PhotonEnergy:
+        newNu = x / PlanckEv;
+        break;
+    case WavelengthDifference:
+        newDnu = x * -(static_cast<long double>(nu) * nu) / c;
+        break;
+    case DifferenceFrequency:
+        newDnu = x;
+        break;
+    case WavenumberDifference:
+        newDnu = x * c;
+        break;
+    case EnergyDifference:
+        newDnu = x / PlanckEv;
+        break;
+    case BeatPeriod:
+        newDnu = 1 / x;
+        break;
+    case CoherenceLength:
+        newDnu = c / x;
+        break;
+    case Lifetime:
+        newDnu = 1 / x / 2 / Pi;
+        break;
+    default:
+        return false;
     }
     const auto candidateNu = static_cast<double>(newNu);
     const auto candidateDnu = static_cast<double>(newDnu);

@@ -52,16 +52,24 @@ class TConversionSheet : public TToolSheet {
 public:
     // Field numbers.
     enum : int {
-        Wavelength, Frequency, Wavenumber, PhotonEnergy,
-        WavelengthDifference, DifferenceFrequency, WavenumberDifference, EnergyDifference,
-        BeatPeriod, CoherenceLength, Lifetime
+        Wavelength,
+        Frequency,
+        Wavenumber,
+        PhotonEnergy,
+        WavelengthDifference,
+        DifferenceFrequency,
+        WavenumberDifference,
+        EnergyDifference,
+        BeatPeriod,
+        CoherenceLength,
+        Lifetime
     };
 
     TConversionSheet();
 
     // Vacuum, air following the position, or a user-defined index; the
     // dialog is told c0 / c_m.
-    TMedium medium{{.vacuumWord = "vacuum", .fixedAir = false, .dialogIndexFromSpeed = true}};
+    TMedium medium {{.vacuumWord = "vacuum", .fixedAir = false, .dialogIndexFromSpeed = true}};
 
     // The model: centre frequency and signed frequency difference (Hz); the
     // speed of light in the medium is medium.Speed(). Start sets both from

@@ -15,22 +15,15 @@ TEST(SpectraLibrary, RegionsByWavelengthIncludeSharedBoundsInBothNeighbours)
         std::string regions;
     };
     const Case cases[] = {
-        {0, " x-ray"},
-        {10, " x-ray EUV"},
-        {150, " VUV UV-C"},
-        {200, " VUV FUV UV-C"},
-        {280, " FUV UV-C UV-B"},
-        {435, " violet blue"},
+        {0, " x-ray"},           {10, " x-ray EUV"},
+        {150, " VUV UV-C"},      {200, " VUV FUV UV-C"},
+        {280, " FUV UV-C UV-B"}, {435, " violet blue"},
         {492, " blue green"}, // no frequency gives exactly this
         {496, " green"},      // the gap below cyan
-        {510, " cyan green"},
-        {719.99, " red NIR"},
-        {740.01, " NIR"},
-        {799.99, " NIR"},
-        {3000, " NIR MIR"},
-        {1000000, " FIR"},
-        {1000000.01, ""},
-        {std::numeric_limits<double>::infinity(), ""},
+        {510, " cyan green"},    {719.99, " red NIR"},
+        {740.01, " NIR"},        {799.99, " NIR"},
+        {3000, " NIR MIR"},      {1000000, " FIR"},
+        {1000000.01, ""},        {std::numeric_limits<double>::infinity(), ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RegionsAtWavelength(c.nm), c.regions) << c.nm;
@@ -53,24 +46,18 @@ TEST(SpectraLibrary, ColourRampsGoByTheWholeNanometre)
         TRgb rgb;
     };
     const Case cases[] = {
-        {379.99, {0, 0, 0}},
-        {380, {97, 0, 97}},   // dimmed to 0.3 at the violet end
-        {400, {131, 0, 181}},
-        {440, {0, 0, 255}},   // a zero component stays 0
-        {499.9959, {0, 255, 147}},
-        {549.9955, {163, 255, 0}},
-        {645, {255, 0, 0}},
-        {700.9, {255, 0, 0}}, // still at full intensity below 701
-        {701, {253, 0, 0}},
-        {780.9, {95, 0, 0}},  // the red end still counts as 780
-        {781, {0, 0, 0}},
-        {std::numeric_limits<double>::infinity(), {0, 0, 0}},
+        {379.99, {0, 0, 0}},       {380, {97, 0, 97}}, // dimmed to 0.3 at the violet end
+        {400, {131, 0, 181}},      {440, {0, 0, 255}}, // a zero component stays 0
+        {499.9959, {0, 255, 147}}, {549.9955, {163, 255, 0}},
+        {645, {255, 0, 0}},        {700.9, {255, 0, 0}}, // still at full intensity below 701
+        {701, {253, 0, 0}},        {780.9, {95, 0, 0}},  // the red end still counts as 780
+        {781, {0, 0, 0}},          {std::numeric_limits<double>::infinity(), {0, 0, 0}},
     };
     for (const Case& c : cases) {
         const TRgb rgb = ColorAtWavelength(c.nm);
         EXPECT_EQ(rgb, c.rgb) << c.nm << ": " << int(rgb.red) << " " << int(rgb.green) << " " << int(rgb.blue);
     }
-    EXPECT_EQ(SpectralColor(299.79 / 0.4), (TRgb{131, 0, 181}));
+    EXPECT_EQ(SpectralColor(299.79 / 0.4), (TRgb {131, 0, 181}));
 }
 
 TEST(SpectraLibrary, TheVisibleSpectrumRunsFromVioletToRed)

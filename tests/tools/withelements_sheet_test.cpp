@@ -11,8 +11,8 @@ using S = TConversionSheet;
 
 // nm | THz | 1/cm | eV || nm | GHz | 1/cm | meV | beat ps | coherence mm |
 // lifetime ps
-const TTexts StartTexts = {"800", "374.74057", "12500", "1.5498023", "1", "-468.42572", "-15.625",
-                           "-1.9372529", "-2.1348102", "-0.64", "-0.3397656"};
+const TTexts StartTexts = {"800",     "374.74057",  "12500",      "1.5498023", "1",         "-468.42572",
+                           "-15.625", "-1.9372529", "-2.1348102", "-0.64",     "-0.3397656"};
 
 TTexts StartWith(std::initializer_list<std::pair<int, std::string>> changes)
 {
@@ -26,7 +26,7 @@ TEST_F(ConversionSheetTest, StartsAt800nmWithA1nmWidthInVacuum)
     TConversion sheet;
     EXPECT_EQ(Texts(sheet), StartTexts);
     EXPECT_EQ(sheet.RegionText(), " NIR");
-    EXPECT_EQ(sheet.Color(), TRgb{});
+    EXPECT_EQ(sheet.Color(), TRgb {});
     EXPECT_EQ(sheet.medium.AirCaption(), "air (n=1.000275)");
     EXPECT_EQ(sheet.medium.StatusText(), "index of refraction n=1 (vacuum), c=299792458 m/s");
 }
@@ -74,17 +74,34 @@ TEST_F(ConversionSheetTest, AWidthEntryRecomputesEveryOtherWidthAndKeepsThePosit
         TTexts texts;
     };
     // +1 GHz at 800 nm
-    const TTexts oneGigahertz = StartWith({{4, "-0.0021348102"}, {5, "1"}, {6, "0.03335641"}, {7, "0.0041356673"},
-                                           {8, "1000"}, {9, "299.79246"}, {10, "159.15494"}});
+    const TTexts oneGigahertz = StartWith({{4, "-0.0021348102"},
+                                           {5, "1"},
+                                           {6, "0.03335641"},
+                                           {7, "0.0041356673"},
+                                           {8, "1000"},
+                                           {9, "299.79246"},
+                                           {10, "159.15494"}});
     const Case cases[] = {
         // the lifetime follows the frequency difference like every other width
         {S::DifferenceFrequency, "1", oneGigahertz},
         {S::BeatPeriod, "1000", oneGigahertz},
         {S::WavelengthDifference, "1", StartTexts},
-        {S::WavelengthDifference, "-2", StartWith({{4, "-2"}, {5, "936.85143"}, {6, "31.25"}, {7, "3.8745058"},
-                                                   {8, "1.0674051"}, {9, "0.32"}, {10, "0.1698828"}})},
-        {S::Lifetime, "-1", StartWith({{4, "0.3397656"}, {5, "-159.15494"}, {6, "-5.3088375"}, {7, "-0.65821189"},
-                                       {8, "-6.2831853"}, {9, "-1.8836516"}, {10, "-1"}})},
+        {S::WavelengthDifference, "-2",
+         StartWith({{4, "-2"},
+                    {5, "936.85143"},
+                    {6, "31.25"},
+                    {7, "3.8745058"},
+                    {8, "1.0674051"},
+                    {9, "0.32"},
+                    {10, "0.1698828"}})},
+        {S::Lifetime, "-1",
+         StartWith({{4, "0.3397656"},
+                    {5, "-159.15494"},
+                    {6, "-5.3088375"},
+                    {7, "-0.65821189"},
+                    {8, "-6.2831853"},
+                    {9, "-1.8836516"},
+                    {10, "-1"}})},
     };
     for (const Case& c : cases) {
         TConversion sheet;
@@ -97,8 +114,10 @@ TEST_F(ConversionSheetTest, AWidthEntryRecomputesEveryOtherWidthAndKeepsThePosit
 TEST_F(ConversionSheetTest, EveryPositionFieldRecomputesTheWavelengthDifference)
 {
     // At 400 nm the same frequency difference is a quarter of its width at 800 nm.
-    for (const auto& [field, typed] : {std::pair{S::Wavelength, "400"}, {S::Frequency, "749.48114"},
-                                       {S::Wavenumber, "25000"}, {S::PhotonEnergy, "3.0996046"}}) {
+    for (const auto& [field, typed] : {std::pair {S::Wavelength, "400"},
+                                       {S::Frequency, "749.48114"},
+                                       {S::Wavenumber, "25000"},
+                                       {S::PhotonEnergy, "3.0996046"}}) {
         TConversion sheet;
         sheet.Type(field, typed);
         EXPECT_EQ(sheet.Text(S::WavelengthDifference).substr(0, 4), "0.25") << typed;

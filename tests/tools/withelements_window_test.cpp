@@ -37,13 +37,16 @@ TEST_F(ConversionWindowTest, ShowsTheStartDisplayInItsNamedControls)
 {
     EXPECT_EQ(window->windowTitle(), "spectral unit conversion");
     EXPECT_EQ(window->StatusText(), "index of refraction n=1 (vacuum), c=299792458 m/s");
-    const std::pair<const char*, const char*> edits[] = {
-        {"Edit1", "800"}, {"Edit2", "374.74057"}, {"Edit5", "1"}, {"Edit6", "-468.42572"}, {"Edit11", "-0.3397656"}};
+    const std::pair<const char*, const char*> edits[] = {{"Edit1", "800"},
+                                                         {"Edit2", "374.74057"},
+                                                         {"Edit5", "1"},
+                                                         {"Edit6", "-468.42572"},
+                                                         {"Edit11", "-0.3397656"}};
     for (const auto& [name, text] : edits)
         EXPECT_EQ(EditNamed(window, name)->text(), text) << name;
     const std::pair<const char*, const char*> units[] = {
-        {"ComboBox1", "nm"}, {"ComboBox2", "THz"}, {"ComboBox3", "1/cm"}, {"ComboBox4", "eV"},
-        {"ComboBox6", "GHz"}, {"ComboBox8", "meV"}, {"ComboBox9", "ps"}, {"ComboBox10", "mm"}};
+        {"ComboBox1", "nm"},  {"ComboBox2", "THz"}, {"ComboBox3", "1/cm"}, {"ComboBox4", "eV"},
+        {"ComboBox6", "GHz"}, {"ComboBox8", "meV"}, {"ComboBox9", "ps"},   {"ComboBox10", "mm"}};
     for (const auto& [name, unit] : units)
         EXPECT_EQ(BoxNamed(window, name)->currentText(), unit) << name;
     EXPECT_EQ(EditNamed(window, "Edit9")->toolTip(), "beat period");
