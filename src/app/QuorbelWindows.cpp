@@ -9,6 +9,7 @@ TQuorbelWindows::TQuorbelWindows()
     Form3 = std::make_unique<TForm3>(*Rechner);
     Form4 = std::make_unique<TForm4>(*Rechner);
     Form5 = std::make_unique<TForm5>(*Rechner);
+    ConversionForm = std::make_unique<TConversionForm>(*Rechner, [this]() -> TIndexForm& { return *IndexForm; });
     // The Fabry-Perot window comes before the dialog it uses; it asks for the
     // dialog only when the user opens it.
     FabryPerotForm = std::make_unique<TFabryPerotForm>(*Rechner, [this]() -> TIndexForm& { return *IndexForm; });
@@ -17,6 +18,7 @@ TQuorbelWindows::TQuorbelWindows()
 
     Rechner->Toggles().AttachWindow(QStringLiteral("Funktionen1"), Form3.get());
     Rechner->Toggles().AttachWindow(QStringLiteral("Variablen1"), Form4.get());
+    ConversionForm->RegisterToggle(Rechner->Toggles());
     FabryPerotForm->RegisterToggle(Rechner->Toggles());
     DecibelForm->RegisterToggle(Rechner->Toggles());
     Rechner->AddQuitWatchedWindow(Form5.get());

@@ -9,6 +9,7 @@
 #include "MiniRechner.h"
 #include "Taschenrechner.h"
 #include "VarList.h"
+#include "WithElements.h"
 #include "rechnerinfo.h"
 
 #include <memory>
@@ -30,6 +31,7 @@ public:
     std::unique_ptr<TForm5> Form5;
     // The tool windows, each opened and closed by its toggle in the main
     // window; the one index dialog serves every window with a medium.
+    std::unique_ptr<TConversionForm> ConversionForm;
     std::unique_ptr<TFabryPerotForm> FabryPerotForm;
     std::unique_ptr<TIndexForm> IndexForm;
     std::unique_ptr<TDecibelForm> DecibelForm;

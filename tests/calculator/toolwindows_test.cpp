@@ -51,4 +51,37 @@ TEST_F(GuiTest, ToolWindowsOpenAndCloseFromTheMainWindow)
     windows.FabryPerotForm->close();
 }
 
+TEST_F(GuiTest, ConversionWindowOpensFromItsButtonAndCountsForQuitting)
+{
+    TQuorbelWindows& windows = Start();
+    EXPECT_FALSE(windows.ConversionForm->isVisible());
+    Rechner().SpeedButton3->click();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windows.ConversionForm.get()));
+    EXPECT_TRUE(Rechner().spectralunitconversion1->isChecked());
+    EXPECT_EQ(windows.ConversionForm->FieldEdit(TConversionSheet::Wavelength)->text(), "800");
+
+    // Its "user defined" item reaches the one dialog, made after the window.
+    double told = 0;
+    windows.IndexForm->Answer = [&told](TIndexForm& dialog) {
+        told = dialog.GetIndex();
+        return static_cast<int>(QDialog::Rejected);
+    };
+    windows.ConversionForm->MediumMenu->userdefined1->trigger();
+    EXPECT_EQ(told, 1);
+
+    int questions = 0;
+    Rechner().ConfirmQuit = [&](const QString&) {
+        ++questions;
+        return false;
+    };
+    Rechner().close();
+    EXPECT_EQ(questions, 1);
+
+    windows.ConversionForm->close();
+    EXPECT_FALSE(Rechner().spectralunitconversion1->isChecked());
+    EXPECT_FALSE(Rechner().SpeedButton3->isChecked());
+    Rechner().close();
+    EXPECT_EQ(questions, 1);
+}
+
 } // namespace quorbel

@@ -5,6 +5,7 @@
 #include "FabryPerotSheet.h"
 #include "PlainNumber.h"
 #include "ValueWithUnit.h"
+#include "WithElementsSheet.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@ struct TNamedTable {
 const TNamedTable Tables[] = {
     {"Fabry-Perot", FabryPerotTable},
     {"decibel", DecibelTable},
+    {"spectral unit conversion", ConversionTable},
 };
 
 // "+inf", "-inf" or a plain number.

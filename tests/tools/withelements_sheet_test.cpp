@@ -1,0 +1,233 @@
+#include "SheetTest.h"
+#include "WithElementsSheet.h"
+
+#include "Glasses.h"
+
+namespace quorbel {
+namespace {
+
+using TConversion = TPlain<TConversionSheet>;
+using S = TConversionSheet;
+
+// nm | THz | 1/cm | eV || nm | GHz | 1/cm | meV | beat ps | coherence mm |
+// lifetime ps
+const TTexts StartTexts = {"800",     "374.74057",  "12500",      "1.5498023", "1",         "-468.42572",
+                           "-15.625", "-1.9372529", "-2.1348102", "-0.64",     "-0.3397656"};
+
+TTexts StartWith(std::initializer_list<std::pair<int, std::string>> changes)
+{
+    return Changed(StartTexts, changes);
+}
+
+using ConversionSheetTest = SheetTest;
+
+TEST_F(ConversionSheetTest, StartsAt800nmWithA1nmWidthInVacuum)
+{
+    TConversion sheet;
+    EXPECT_EQ(Texts(sheet), StartTexts);
+    EXPECT_EQ(sheet.RegionText(), " NIR");
+    EXPECT_EQ(sheet.Color(), TRgb {});
+    EXPECT_EQ(sheet.medium.AirCaption(), "air (n=1.000275)");
+    EXPECT_EQ(sheet.medium.StatusText(), "index of refraction n=1 (vacuum), c=299792458 m/s");
+}
+
+TEST_F(ConversionSheetTest, APositionEntryMovesThePositionRegionAndColour)
+{
+    struct Case {
+        int field;
+        std::string typed;
+        TTexts position; // fields 0 to 4
+        std::string regions;
+        TRgb color;
+    };
+    const Case cases[] = {
+        {S::Wavelength, "500", {"500", "599.58492", "20000", "2.4796837", "0.390625"}, " green", {0, 255, 147}},
+        {S::Wavelength, "550", {"550", "545.0772", "18181.818", "2.2542579", "0.47265625"}, " green", {163, 255, 0}},
+        {S::Wavelength, "650", {"650", "461.21917", "15384.615", "1.907449", "0.66015625"}, " red", {255, 0, 0}},
+        {S::Wavelength, "400", {"400", "749.48114", "25000", "3.0996046", "0.25"}, " violet", {131, 0, 181}},
+        // the rules see 299790 / f, a little short of the typed wavelength
+        {S::Wavelength, "700", {"700", "428.27494", "14285.714", "1.7712027", "0.765625"}, " red", {255, 0, 0}},
+        {S::Wavelength, "720", {"720", "416.37841", "13888.889", "1.7220026", "0.81"}, " red NIR", {219, 0, 0}},
+        {S::Wavelength, "492", {"492", "609.33426", "20325.203", "2.5200038", "0.378225"}, " blue", {0, 255, 234}},
+        {S::Wavelength, "380", {"380", "788.92752", "26315.789", "3.2627417", "0.225625"}, " UV-A", {}},
+        {S::Frequency, "100000", {"2.9979246", "100000", "3335641", "413.56673", "1.404305e-5"}, " x-ray", {}},
+        {S::Frequency, "0.2997", {"1000308.5", "0.2997", "9.9969159", "0.0012394595", "1563464.2"}, "", {}},
+        {S::Wavenumber, "20000", {"500", "599.58492", "20000", "2.4796837", "0.390625"}, " green", {0, 255, 147}},
+        {S::PhotonEnergy, "2.4796837", {"500", "599.58491", "20000", "2.4796837", "0.390625"}, " green", {0, 255, 147}},
+    };
+    for (const Case& c : cases) {
+        TConversion sheet;
+        sheet.Type(c.field, c.typed);
+        TTexts expected = StartTexts;
+        std::copy(c.position.begin(), c.position.end(), expected.begin());
+        EXPECT_EQ(Texts(sheet), expected) << c.typed;
+        EXPECT_EQ(sheet.RegionText(), c.regions) << c.typed;
+        EXPECT_EQ(sheet.Color(), c.color) << c.typed;
+    }
+}
+
+TEST_F(ConversionSheetTest, AWidthEntryRecomputesEveryOtherWidthAndKeepsThePosition)
+{
+    struct Case {
+        int field;
+        std::string typed;
+        TTexts texts;
+    };
+    // +1 GHz at 800 nm
+    const TTexts oneGigahertz = StartWith({{4, "-0.0021348102"},
+                                           {5, "1"},
+                                           {6, "0.03335641"},
+                                           {7, "0.0041356673"},
+                                           {8, "1000"},
+                                           {9, "299.79246"},
+                                           {10, "159.15494"}});
+    const Case cases[] = {
+        // the lifetime follows the frequency difference like every other width
+        {S::DifferenceFrequency, "1", oneGigahertz},
+        {S::BeatPeriod, "1000", oneGigahertz},
+        {S::WavelengthDifference, "1", StartTexts},
+        {S::WavelengthDifference, "-2",
+         StartWith({{4, "-2"},
+                    {5, "936.85143"},
+                    {6, "31.25"},
+                    {7, "3.8745058"},
+                    {8, "1.0674051"},
+                    {9, "0.32"},
+                    {10, "0.1698828"}})},
+        {S::Lifetime, "-1",
+         StartWith({{4, "0.3397656"},
+                    {5, "-159.15494"},
+                    {6, "-5.3088375"},
+                    {7, "-0.65821189"},
+                    {8, "-6.2831853"},
+                    {9, "-1.8836516"},
+                    {10, "-1"}})},
+    };
+    for (const Case& c : cases) {
+        TConversion sheet;
+        sheet.Type(c.field, c.typed);
+        EXPECT_EQ(Texts(sheet), c.texts) << "field " << c.field << " typed " << c.typed;
+        EXPECT_EQ(sheet.RegionText(), " NIR");
+    }
+}
+
+TEST_F(ConversionSheetTest, EveryPositionFieldRecomputesTheWavelengthDifference)
+{
+    // At 400 nm the same frequency difference is a quarter of its width at 800 nm.
+    for (const auto& [field, typed] : {std::pair {S::Wavelength, "400"},
+                                       {S::Frequency, "749.48114"},
+                                       {S::Wavenumber, "25000"},
+                                       {S::PhotonEnergy, "3.0996046"}}) {
+        TConversion sheet;
+        sheet.Type(field, typed);
+        EXPECT_EQ(sheet.Text(S::WavelengthDifference).substr(0, 4), "0.25") << typed;
+    }
+}
+
+TEST_F(ConversionSheetTest, RefusedEntriesLeaveTheModelAndShowThePreviousValue)
+{
+    struct Case {
+        const char* title;
+        int field;
+        const char* unit; // shown unit before typing, "" to keep the default
+        std::string typed;
+        TTexts texts;
+    };
+    const Case cases[] = {
+        {"zero beat period", S::BeatPeriod, "", "0", StartTexts},
+        {"negative wavelength", S::Wavelength, "", "-500", StartTexts},
+        // a text that does not evaluate, or defines a function, keeps the value
+        {"no number", S::Wavelength, "", "abc", StartTexts},
+        {"no number in a width", S::DifferenceFrequency, "", "1+", StartTexts},
+        {"a definition", S::PhotonEnergy, "", "function f(x):=x", StartTexts},
+        // numbers no double holds, or a width that underflows to 0
+        {"1e-320 m", S::Wavelength, "m", "1e-320", StartWith({{0, "8e-7"}})},
+        {"1e300 MeV", S::PhotonEnergy, "MeV", "1e300", StartWith({{3, "1.5498023e-6"}})},
+        {"1e-320 THz", S::Frequency, "", "1e-320", StartTexts},
+        {"1e300 GHz", S::DifferenceFrequency, "", "1e300", StartTexts},
+        {"1e-300 ps", S::BeatPeriod, "", "1e-300", StartTexts},
+        {"wavelength difference 0", S::Frequency, "", "1e290", StartTexts},
+        {"subnormal frequency difference", S::Lifetime, "s", "1e308", StartWith({{10, "-3.397656e-13"}})},
+    };
+    for (const Case& c : cases) {
+        TConversion sheet;
+        if (*c.unit)
+            sheet.UnitChange(c.field, UnitIndex(ConversionTable[static_cast<std::size_t>(c.field)].units, c.unit));
+        sheet.Type(c.field, c.typed);
+        EXPECT_EQ(Texts(sheet), c.texts) << c.title;
+        EXPECT_EQ(sheet.RegionText(), " NIR") << c.title;
+    }
+}
+
+TEST_F(ConversionSheetTest, EscapeShowsTheValueAgainWithoutAChange)
+{
+    TConversion sheet;
+    int shown = 0;
+    sheet.ShowRegion = [&] { ++shown; };
+    sheet.Field(S::Wavelength).Edit().SetText("500");
+    sheet.Escape(S::Wavelength);
+    EXPECT_EQ(Texts(sheet), StartTexts);
+    EXPECT_EQ(shown, 0);
+    sheet.Type(S::Wavelength, "500");
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(ConversionSheetTest, TheMediumMovesWavelengthsAndWavenumbersOnly)
+{
+    TConversion sheet;
+    sheet.Type(S::Wavelength, "1000");
+    const TTexts vacuum = Texts(sheet);
+
+    sheet.medium.SelectAir();
+    EXPECT_EQ(sheet.medium.StatusText(), "index of refraction n=1.000274 (air @ 1000nm ), c=299710292.970928 m/s");
+    TTexts texts = Texts(sheet);
+    EXPECT_EQ(texts[S::Wavelength], "999.72593");
+    EXPECT_EQ(texts[S::Frequency], vacuum[S::Frequency]);
+    EXPECT_EQ(texts[S::DifferenceFrequency], vacuum[S::DifferenceFrequency]);
+    EXPECT_EQ(texts[S::Lifetime], vacuum[S::Lifetime]);
+    EXPECT_NE(texts[S::CoherenceLength], vacuum[S::CoherenceLength]);
+
+    EXPECT_EQ(sheet.medium.IndexForDialog(), 299792458 / (299792458 / AirIndex(1e-6)));
+    sheet.medium.SelectUserDefined(1.5);
+    EXPECT_EQ(sheet.medium.StatusText(), "index of refraction n=1.5 (user defined), c=199861638.666667 m/s");
+    texts = Texts(sheet);
+    EXPECT_EQ(texts[S::Wavelength], "666.66667");
+    EXPECT_EQ(texts[S::Wavenumber], "15000");
+    EXPECT_EQ(texts[S::Frequency], vacuum[S::Frequency]);
+
+    sheet.medium.SelectVacuum();
+    EXPECT_EQ(Texts(sheet), vacuum);
+    EXPECT_EQ(sheet.medium.StatusText(), "index of refraction n=1 (vacuum), c=299792458 m/s");
+    EXPECT_EQ(sheet.medium.AirCaption(), "air (n=1.000274)");
+}
+
+TEST_F(ConversionSheetTest, AWavelengthTypedInAirTakesThePreviousIndex)
+{
+    TConversion sheet;
+    sheet.medium.SelectAir();
+    sheet.Type(S::Wavelength, "500");
+    // 500 nm in air at the index of 800 nm; then air follows the new
+    // vacuum wavelength of about 500.14 nm
+    EXPECT_EQ(sheet.Text(S::Frequency), "599.42006");
+    EXPECT_EQ(sheet.Text(S::Wavelength), "500");
+    EXPECT_EQ(sheet.Text(S::Wavenumber), "20000.079");
+    EXPECT_EQ(sheet.medium.AirCaption(), "air (n=1.000279)");
+    EXPECT_EQ(sheet.medium.StatusText().substr(0, 44), "index of refraction n=1.000279 (air @ 500nm ");
+}
+
+TEST_F(ConversionSheetTest, AirBelow200nmTakesTheIndexOf200nm)
+{
+    TConversion sheet;
+    sheet.Type(S::Wavelength, "83"); // near a pole of the air formula
+    EXPECT_EQ(sheet.medium.AirCaption(), "air (n=1.000324)");
+
+    sheet.medium.SelectAir();
+    sheet.Type(S::Frequency, "2000");
+    EXPECT_EQ(sheet.medium.StatusText(), "index of refraction n=1.000324 (air @ 200nm ), c=299695333.800017 m/s");
+    EXPECT_EQ(sheet.Text(S::Wavelength), "149.84767");
+    EXPECT_EQ(sheet.Text(S::Wavenumber), "66734.439");
+    EXPECT_EQ(sheet.RegionText(), " VUV UV-C");
+}
+
+} // namespace
+} // namespace quorbel

@@ -1,0 +1,123 @@
+#include "Glasses.h"
+#include "IndexDialog.h"
+#include "MediumMenu.h"
+#include "QtTestApplication.h"
+#include "ToolWindowTesting.h"
+#include "WithElements.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+
+#include <memory>
+#include <vector>
+
+namespace quorbel {
+namespace {
+
+using S = TConversionSheet;
+
+class ConversionWindowTest : public TWindowFixture<TConversionForm> {
+protected:
+    void SetUp() override
+    {
+        TWindowFixture::SetUp();
+        window = std::make_unique<TConversionForm>(calculator, [this]() -> TIndexForm& { return dialog; });
+    }
+    QColor Swatch() const { return window->Shape1->palette().color(QPalette::Window); }
+
+    TFakeCalculator calculator;
+    TIndexForm dialog;
+};
+
+TEST_F(ConversionWindowTest, ShowsTheStartDisplayInItsNamedControls)
+{
+    EXPECT_EQ(window->windowTitle(), "spectral unit conversion");
+    EXPECT_EQ(window->StatusText(), "index of refraction n=1 (vacuum), c=299792458 m/s");
+    const std::pair<const char*, const char*> edits[] = {{"Edit1", "800"},
+                                                         {"Edit2", "374.74057"},
+                                                         {"Edit5", "1"},
+                                                         {"Edit6", "-468.42572"},
+                                                         {"Edit11", "-0.3397656"}};
+    for (const auto& [name, text] : edits)
+        EXPECT_EQ(EditNamed(window, name)->text(), text) << name;
+    const std::pair<const char*, const char*> units[] = {
+        {"ComboBox1", "nm"},  {"ComboBox2", "THz"}, {"ComboBox3", "1/cm"}, {"ComboBox4", "eV"},
+        {"ComboBox6", "GHz"}, {"ComboBox8", "meV"}, {"ComboBox9", "ps"},   {"ComboBox10", "mm"}};
+    for (const auto& [name, unit] : units)
+        EXPECT_EQ(BoxNamed(window, name)->currentText(), unit) << name;
+    EXPECT_EQ(EditNamed(window, "Edit9")->toolTip(), "beat period");
+    EXPECT_EQ(window->FieldLabel(S::Wavelength)->text(), "wavelength λ");
+    EXPECT_EQ(window->FieldLabel(S::Lifetime)->text(), "τ=1/2πΔν");
+
+    EXPECT_EQ(window->StaticText7->text(), " NIR");
+    EXPECT_EQ(Swatch(), QColor(0, 0, 0));
+    EXPECT_EQ(window->Shape1->toolTip(), "approximate color");
+    EXPECT_EQ(window->MediumMenu->Menu->title(), "index of refraction");
+    EXPECT_EQ(window->MediumMenu->airn10002931->text(), "air (n=1.000275)");
+    EXPECT_TRUE(window->MediumMenu->vacuum1->isChecked());
+    EXPECT_EQ(window->height(), window->InfoBox->geometry().top() + window->InfoBox->height() + 69);
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+}
+
+TEST_F(ConversionWindowTest, TheSpectrumStripRunsFromVioletToRed)
+{
+    const QImage strip = window->Image1->pixmap().toImage();
+    const qreal ratio = window->Image1->pixmap().devicePixelRatio();
+    EXPECT_EQ(strip.width(), qRound(457 * ratio));
+    EXPECT_EQ(strip.height(), qRound(17 * ratio));
+    const QColor left = strip.pixelColor(0, 8), right = strip.pixelColor(strip.width() - 1, 8);
+    EXPECT_GT(left.blue(), 0);
+    EXPECT_EQ(right.blue(), 0);
+    EXPECT_GT(right.red(), 0);
+    // every column is the spectral colour of its wavelength
+    const std::vector<TRgb> colors = VisibleSpectrum(strip.width());
+    for (int x = 0; x < strip.width(); x += 37) {
+        const TRgb& c = colors[static_cast<std::size_t>(x)];
+        EXPECT_EQ(strip.pixelColor(x, strip.height() - 1), QColor(c.red, c.green, c.blue)) << x;
+    }
+}
+
+TEST_F(ConversionWindowTest, ATypedPositionMovesRegionAndSwatch)
+{
+    ShowWindow();
+    TypeInto(window->FieldEdit(S::Wavelength), QStringLiteral("500"));
+    QTest::keyClick(window->FieldEdit(S::Wavelength), Qt::Key_Return);
+    EXPECT_EQ(window->FieldEdit(S::Frequency)->text(), "599.58492");
+    EXPECT_EQ(window->StaticText7->text(), " green");
+    EXPECT_EQ(Swatch(), QColor(0, 255, 147));
+
+    // A text that does not evaluate shows the value again, without a message.
+    TypeInto(window->FieldEdit(S::Frequency), QStringLiteral("abc"));
+    QTest::keyClick(window->FieldEdit(S::Frequency), Qt::Key_Return);
+    EXPECT_EQ(window->FieldEdit(S::Frequency)->text(), "599.58492");
+
+    Choose(window->FieldUnitBox(S::Wavelength), UnitIndex(LengthUnits, "um"));
+    EXPECT_EQ(window->FieldEdit(S::Wavelength)->text(), "0.5");
+}
+
+TEST_F(ConversionWindowTest, TheMediumMenuWritesTheStatusBar)
+{
+    window->MediumMenu->airn10002931->trigger();
+    EXPECT_TRUE(window->MediumMenu->airn10002931->isChecked());
+    EXPECT_EQ(window->StatusText().left(50), "index of refraction n=1.000275 (air @ 800nm ), c=2");
+    EXPECT_EQ(window->FieldEdit(S::Wavelength)->text(), "799.78004");
+
+    double told = 0;
+    dialog.Answer = [&told](TIndexForm& d) {
+        told = d.GetIndex();
+        d.Edit1->setText(QStringLiteral("1.5"));
+        d.OKButtonClick();
+        return d.result();
+    };
+    window->MediumMenu->userdefined1->trigger();
+    EXPECT_DOUBLE_EQ(told, AirIndex(800e-9));
+    EXPECT_EQ(window->StatusText(), "index of refraction n=1.5 (user defined), c=199861638.666667 m/s");
+    EXPECT_EQ(window->FieldEdit(S::Wavelength)->text(), "533.33333");
+}
+
+} // namespace
+} // namespace quorbel
