@@ -1,6 +1,7 @@
 #pragma once
 // Unit lists and intervals that several tool windows' field tables share.
 
+#include <cstddef>
 #include <string_view>
 
 namespace quorbel {
@@ -10,6 +11,23 @@ inline constexpr std::string_view FrequencyUnits = "Hz=1,kHz=1e3,MHz=1e6,GHz=1e9
 inline constexpr std::string_view WavenumberUnits = "1/m=1,1/cm=100,1/mm=1000,1/um=1e6,1/nm=1e9,1/pm=1e12";
 // A plain fraction (the empty name) or per cent.
 inline constexpr std::string_view FractionUnits = " =1,%=0.01";
+
+// The position of the unit called name in a unit list (blanks around an entry
+// do not count), -1 when the list has none of that name.
+constexpr int UnitIndex(std::string_view units, std::string_view name)
+{
+    for (int index = 0;; ++index) {
+        const std::size_t comma = units.find(',');
+        std::string_view entry = units.substr(0, comma);
+        while (!entry.empty() && entry.front() == ' ')
+            entry.remove_prefix(1);
+        if (entry.substr(0, entry.find('=')) == name)
+            return index;
+        if (comma == std::string_view::npos)
+            return -1;
+        units.remove_prefix(comma + 1);
+    }
+}
 
 inline constexpr std::string_view PositiveInterval = "]0,+inf[";
 inline constexpr std::string_view FractionInterval = "[0,1]";
