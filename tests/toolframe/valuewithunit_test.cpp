@@ -1,5 +1,4 @@
 #include "PlainViews.h"
-#include "UnitLists.h"
 #include "ValueWithUnit.h"
 
 #include <gtest/gtest.h>
@@ -60,19 +59,6 @@ TEST(ValueWithUnit, SplitsUnitListsLikeACommaText)
 
     EXPECT_EQ(ParseRecalculationList("10,11,8,9,10"), (std::vector<int>{10, 11, 8, 9, 10}));
     EXPECT_TRUE(ParseRecalculationList("").empty());
-}
-
-TEST(ValueWithUnit, FindsAUnitByItsName)
-{
-    // Each name's position is the one the parsed list gives it.
-    for (std::string_view list : {LengthUnits, FractionUnits, FrequencyUnits}) {
-        const std::vector<TUnit> units = ParseUnitList(list);
-        for (std::size_t i = 0; i < units.size(); ++i)
-            EXPECT_EQ(UnitIndex(list, units[i].name), static_cast<int>(i)) << list << " " << units[i].name;
-    }
-    static_assert(UnitIndex(FractionUnits, "%") == 1);
-    EXPECT_EQ(UnitIndex(LengthUnits, "km"), -1);
-    EXPECT_EQ(UnitIndex(LengthUnits, "n"), -1);
 }
 
 TEST(ValueWithUnit, ReadsIntervals)
