@@ -7,6 +7,7 @@
 #include "FunkList.h"
 #include "IndexDialog.h"
 #include "MiniRechner.h"
+#include "Refraction.h"
 #include "Taschenrechner.h"
 #include "VarList.h"
 #include "rechnerinfo.h"
@@ -31,6 +32,7 @@ public:
     // The tool windows, each opened and closed by its toggle in the main
     // window; the one index dialog serves every window with a medium.
     std::unique_ptr<TFabryPerotForm> FabryPerotForm;
+    std::unique_ptr<TRefractionForm> RefractionForm;
     std::unique_ptr<TIndexForm> IndexForm;
     std::unique_ptr<TDecibelForm> DecibelForm;
 };
