@@ -13,6 +13,7 @@ TQuorbelWindows::TQuorbelWindows()
     // The Fabry-Perot window comes before the dialog it uses; it asks for the
     // dialog only when the user opens it.
     FabryPerotForm = std::make_unique<TFabryPerotForm>(*Rechner, [this]() -> TIndexForm& { return *IndexForm; });
+    RefractionForm = std::make_unique<TRefractionForm>(*Rechner);
     IndexForm = std::make_unique<TIndexForm>();
     DecibelForm = std::make_unique<TDecibelForm>(*Rechner);
 
@@ -20,6 +21,7 @@ TQuorbelWindows::TQuorbelWindows()
     Rechner->Toggles().AttachWindow(QStringLiteral("Variablen1"), Form4.get());
     ConversionForm->RegisterToggle(Rechner->Toggles());
     FabryPerotForm->RegisterToggle(Rechner->Toggles());
+    RefractionForm->RegisterToggle(Rechner->Toggles());
     DecibelForm->RegisterToggle(Rechner->Toggles());
     Rechner->AddQuitWatchedWindow(Form5.get());
     Rechner->AttachAboutWindow(Form2.get());

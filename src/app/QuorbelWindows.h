@@ -7,6 +7,7 @@
 #include "FunkList.h"
 #include "IndexDialog.h"
 #include "MiniRechner.h"
+#include "Refraction.h"
 #include "Taschenrechner.h"
 #include "VarList.h"
 #include "WithElements.h"
@@ -33,6 +34,7 @@ public:
     // window; the one index dialog serves every window with a medium.
     std::unique_ptr<TConversionForm> ConversionForm;
     std::unique_ptr<TFabryPerotForm> FabryPerotForm;
+    std::unique_ptr<TRefractionForm> RefractionForm;
     std::unique_ptr<TIndexForm> IndexForm;
     std::unique_ptr<TDecibelForm> DecibelForm;
 };

@@ -72,12 +72,12 @@ TToolWindow::TToolWindow(TCalculatorInput& calculator, TToolWindowStyle style, Q
     infoLayout->addWidget(RichEdit1);
     connect(RichEdit1, &TRichEditV2::MouseDown, this, &TToolWindow::RichEdit1MouseDown);
 
-    PopupMenu2 = new QMenu(this);
-    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    VarnexGermany1 = NamedAction(PopupMenu2, "VarnexGermany1", QStringLiteral("Varnex Germany (www.varnex.example/de)"));
-    VarnexUSA1 = NamedAction(PopupMenu2, "VarnexUSA1", QStringLiteral("Varnex USA (www.varnex.example/us)"));
-    PopupMenu2->addAction(VarnexGermany1);
-    PopupMenu2->addAction(VarnexUSA1);
+    InfoPopupMenu = new QMenu(this);
+    InfoPopupMenu->setObjectName(QStringLiteral("InfoPopupMenu"));
+    VarnexGermany1 = NamedAction(InfoPopupMenu, "VarnexGermany1", QStringLiteral("Varnex Germany (www.varnex.example/de)"));
+    VarnexUSA1 = NamedAction(InfoPopupMenu, "VarnexUSA1", QStringLiteral("Varnex USA (www.varnex.example/us)"));
+    InfoPopupMenu->addAction(VarnexGermany1);
+    InfoPopupMenu->addAction(VarnexUSA1);
     connect(VarnexGermany1, &QAction::triggered, this, &TToolWindow::VarnexGermany);
     connect(VarnexUSA1, &QAction::triggered, this, &TToolWindow::VarnexUSA);
 }
@@ -388,7 +388,7 @@ void TToolWindow::ApplyInfoHeight()
 
 void TToolWindow::RichEdit1MouseDown(const QPoint& globalPosition)
 {
-    PopupMenu2->popup(globalPosition);
+    InfoPopupMenu->popup(globalPosition);
 }
 
 void TToolWindow::VarnexGermany()

@@ -70,7 +70,7 @@ public:
     QAction* additionalinfo1;
     QGroupBox* InfoBox;
     TRichEditV2* RichEdit1;
-    QMenu* PopupMenu2; // the maker's web sites, on the info text
+    QMenu* InfoPopupMenu; // the maker's web sites, on the info text
     QAction* VarnexGermany1;
     QAction* VarnexUSA1;
 

@@ -66,10 +66,9 @@ TEST_F(GuiTest, ToggleItemsAndButtonsFollowTheirWindows)
     }
 
     // Windows that do not exist yet: their items and buttons stay disabled.
-    for (QAction* item : {rechner.focussing1, rechner.refractioncalculations1, rechner.pulsetrains1,
-                          rechner.ultrashortpulses1})
+    for (QAction* item : {rechner.focussing1, rechner.pulsetrains1, rechner.ultrashortpulses1})
         EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
-    for (QToolButton* button : {rechner.SpeedButton2, rechner.SpeedButton14, rechner.SpeedButton15,
+    for (QToolButton* button : {rechner.SpeedButton2, rechner.SpeedButton15,
                                 rechner.SpeedButton4})
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
 }
@@ -78,16 +77,16 @@ TEST_F(GuiTest, ALaterWindowOnlyAttachesItselfToItsToggle)
 {
     Start();
     TRechner& rechner = Rechner();
-    QWidget refraction;
-    EXPECT_TRUE(rechner.Toggles().AttachWindow("refractioncalculations1", &refraction));
-    EXPECT_FALSE(rechner.Toggles().AttachWindow("refractioncalculations1", &refraction)); // once only
-    EXPECT_FALSE(rechner.Toggles().AttachWindow("nosuchitem", &refraction));
-    ASSERT_TRUE(rechner.refractioncalculations1->isEnabled());
-    rechner.refractioncalculations1->trigger();
-    EXPECT_TRUE(refraction.isVisible());
-    EXPECT_TRUE(rechner.refractioncalculations1->isChecked());
-    refraction.hide();
-    EXPECT_FALSE(rechner.refractioncalculations1->isChecked());
+    QWidget pulseTrains;
+    EXPECT_TRUE(rechner.Toggles().AttachWindow("pulsetrains1", &pulseTrains));
+    EXPECT_FALSE(rechner.Toggles().AttachWindow("pulsetrains1", &pulseTrains)); // once only
+    EXPECT_FALSE(rechner.Toggles().AttachWindow("nosuchitem", &pulseTrains));
+    ASSERT_TRUE(rechner.pulsetrains1->isEnabled());
+    rechner.pulsetrains1->trigger();
+    EXPECT_TRUE(pulseTrains.isVisible());
+    EXPECT_TRUE(rechner.pulsetrains1->isChecked());
+    pulseTrains.hide();
+    EXPECT_FALSE(rechner.pulsetrains1->isChecked());
 
     QWidget focussing;
     rechner.Toggles().AttachWindow("focussing1", &focussing);
@@ -98,11 +97,11 @@ TEST_F(GuiTest, ALaterWindowOnlyAttachesItselfToItsToggle)
     EXPECT_FALSE(rechner.SpeedButton2->isChecked());
     // Each tool button is up or down by itself.
     QTest::mouseClick(rechner.SpeedButton2, Qt::LeftButton);
-    rechner.refractioncalculations1->trigger();
+    rechner.pulsetrains1->trigger();
     EXPECT_TRUE(rechner.SpeedButton2->isChecked());
-    EXPECT_TRUE(focussing.isVisible() && refraction.isVisible());
+    EXPECT_TRUE(focussing.isVisible() && pulseTrains.isVisible());
     focussing.hide();
-    refraction.hide();
+    pulseTrains.hide();
 }
 
 TEST_F(GuiTest, MiniModeHandsItsLineToTheMainWindowAndBack)

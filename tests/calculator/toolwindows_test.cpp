@@ -49,6 +49,22 @@ TEST_F(GuiTest, ToolWindowsOpenAndCloseFromTheMainWindow)
     Rechner().FabryPerotcalculations1->trigger();
     EXPECT_EQ(windows.FabryPerotForm->FieldEdit(TFabryPerotSheet::ConfocalFsr)->text(), "0.4996541");
     windows.FabryPerotForm->close();
+
+    // The refraction window from its button; it counts for the quit question.
+    EXPECT_FALSE(windows.RefractionForm->isVisible());
+    Rechner().SpeedButton14->click();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windows.RefractionForm.get()));
+    EXPECT_TRUE(Rechner().refractioncalculations1->isChecked());
+    EXPECT_EQ(windows.RefractionForm->FieldEdit(TRefractionSheet::RefractiveIndex)->text(), "1.5107762");
+    QStringList questions;
+    Rechner().ConfirmQuit = [&](const QString& question) {
+        questions << question;
+        return false;
+    };
+    Rechner().close();
+    EXPECT_EQ(questions.size(), 1);
+    windows.RefractionForm->close();
+    EXPECT_FALSE(Rechner().SpeedButton14->isChecked());
 }
 
 TEST_F(GuiTest, ConversionWindowOpensFromItsButtonAndCountsForQuitting)

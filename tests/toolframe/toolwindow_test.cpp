@@ -348,10 +348,10 @@ TEST_F(ToolWindowTest, TheInfoTextOpensTheMakersWebSites)
     TUrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "Open");
     QTest::mousePress(window->RichEdit1->viewport(), Qt::RightButton, {}, QPoint(4, 4));
-    EXPECT_TRUE(window->PopupMenu2->isVisible());
+    EXPECT_TRUE(window->InfoPopupMenu->isVisible());
     window->VarnexGermany1->trigger();
     window->VarnexUSA1->trigger();
-    window->PopupMenu2->hide();
+    window->InfoPopupMenu->hide();
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     EXPECT_EQ(catcher.opened, (QList<QUrl>{QUrl(QStringLiteral("https://www.varnex.example/de")),
                                            QUrl(QStringLiteral("https://www.varnex.example/us"))}));

@@ -4,6 +4,7 @@
 #include "DecibelSheet.h"
 #include "FabryPerotSheet.h"
 #include "PlainNumber.h"
+#include "RefractionSheet.h"
 #include "ValueWithUnit.h"
 #include "WithElementsSheet.h"
 
@@ -26,6 +27,7 @@ const TNamedTable Tables[] = {
     {"Fabry-Perot", FabryPerotTable},
     {"decibel", DecibelTable},
     {"spectral unit conversion", ConversionTable},
+    {"refraction", RefractionTable},
 };
 
 // "+inf", "-inf" or a plain number.
