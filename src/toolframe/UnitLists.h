@@ -1,6 +1,7 @@
 #pragma once
 // Unit lists and intervals that several tool windows' field tables share.
 
+#include <cstddef>
 #include <string_view>
 
 namespace quorbel {
@@ -14,5 +15,23 @@ inline constexpr std::string_view FractionUnits = " =1,%=0.01";
 inline constexpr std::string_view PositiveInterval = "]0,+inf[";
 inline constexpr std::string_view FractionInterval = "[0,1]";
 inline constexpr std::string_view AnyInterval = "]-inf,+inf[";
+
+// The position of the unit called `name` in a unit list, -1 when the list has
+// none; "" names the blank unit of FractionUnits. Blanks before a name are
+// skipped, as the field does.
+constexpr int UnitIndex(std::string_view units, std::string_view name)
+{
+    for (int index = 0;; ++index) {
+        const std::size_t comma = units.find(',');
+        std::string_view entry = units.substr(0, comma);
+        while (!entry.empty() && entry.front() == ' ')
+            entry.remove_prefix(1);
+        if (entry.substr(0, entry.find('=')) == name)
+            return index;
+        if (comma == std::string_view::npos)
+            return -1;
+        units.remove_prefix(comma + 1);
+    }
+}
 
 } // namespace quorbel
