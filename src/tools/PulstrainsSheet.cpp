@@ -1,5 +1,6 @@
 #include "PulstrainsSheet.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -25,11 +26,13 @@ std::string PulseOverlapText(double level)
 {
     if (!(level > 0.01))
         return {};
-    // Tenths of a per cent, halves away from zero; level * 1000 is exact in
-    // long double.
-    const auto tenths = static_cast<long long>(std::round(static_cast<long double>(level) * 1000));
-    return "Warning! Check for reasonable pulse separation. (Pulses crossing at " + std::to_string(tenths / 10) +
-           "." + std::to_string(tenths % 10) + "% level)";
+    // The per cent to one decimal, halves away from zero: level * 1000 is
+    // exact in long double, so the half is decided on the exact value.
+    const auto percent = static_cast<double>(std::round(static_cast<long double>(level) * 1000) / 10);
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, percent, std::chars_format::fixed, 1).ptr;
+    return "Warning! Check for reasonable pulse separation. (Pulses crossing at " + std::string(digits, end) +
+           "% level)";
 }
 
 void TPulstrainsSheet::Start()
