@@ -1,6 +1,7 @@
 #include "Pulstrains.h"
 
 #include <QComboBox>
+#include <QStatusBar>
 
 namespace quorbel {
 
@@ -22,6 +23,13 @@ TPulstrainsForm::TPulstrainsForm(TCalculatorInput& calculator)
     ComboBox1->setCurrentIndex(static_cast<int>(sheet.Shape()));
     connect(ComboBox1, &QComboBox::activated, this, &TPulstrainsForm::ComboBox1Change);
 
+    // The status bar shows the whole overlap warning: a strut as wide as the
+    // widest warning widens the window, its groups keep their columns at the
+    // left.
+    auto* strut = new QWidget;
+    strut->setObjectName(QStringLiteral("WarningStrut"));
+    strut->setFixedSize(StatusBar1()->fontMetrics().horizontalAdvance(QString::fromStdString(PulseOverlapText(1))), 0);
+
     ArrangeWindow({
         LayoutGroup(QStringLiteral("pulse properties"),
                     {{LayoutControl(ComboBox1, QStringLiteral("pulse shape"))},
@@ -33,6 +41,7 @@ TPulstrainsForm::TPulstrainsForm(TCalculatorInput& calculator)
                       LayoutField(S::Period, QStringLiteral("period")),
                       LayoutField(S::DutyCycle, QStringLiteral("duty cycle"))},
                      {LayoutField(S::AveragePower, QStringLiteral("average cw power"))}}),
+        LayoutControl(strut),
     });
 }
 

@@ -70,6 +70,8 @@ TEST_F(PulstrainsWindowTest, ShowsTheStartValuesInItsNamedControls)
     EXPECT_EQ(window->additionalinfo1->text(), "hide info");
     EXPECT_EQ(window->height(), window->InfoBox->geometry().top() + window->InfoBox->height() + 69);
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    // wide enough for the whole warning
+    EXPECT_GE(window->width(), window->StatusBar1()->fontMetrics().horizontalAdvance(Warning.arg("100.0")));
 }
 
 TEST_F(PulstrainsWindowTest, EntriesAndShapesPutTheOverlapWarningInTheStatusBar)
