@@ -86,8 +86,9 @@ private:
     TModel Model() const { return {P, tau, f, ShapeFactor}; }
     // The field's SI value in a model.
     static long double Quantity(const TModel& model, int field);
-    // Whether the model's quantities are positive doubles and each listed
-    // field can show its value in its shown unit.
+    // Whether P, tau and f are positive normal doubles and each listed field
+    // can show its value in its shown unit as one. Subnormal doubles count as
+    // out of range: they hold fewer digits than the fields show.
     bool Showable(const TModel& model, const std::vector<int>& fields) const;
     // The values the fields held after the last change, for an entry that
     // is refused after the field took it.
