@@ -6,8 +6,9 @@
 namespace quorbel {
 
 TPulstrainsForm::TPulstrainsForm(TCalculatorInput& calculator)
-    : TToolWindow(calculator, {QStringLiteral("pulse trains"), QStringLiteral("pulsetrains1"), WideInfoShownMargin,
-                               WideInfoHiddenMargin})
+    : TToolWindow(
+          calculator,
+          {QStringLiteral("pulse trains"), QStringLiteral("pulsetrains1"), WideInfoShownMargin, WideInfoHiddenMargin})
 {
     using S = TPulstrainsSheet;
     // The status bar is there before the sheet starts, so that its first

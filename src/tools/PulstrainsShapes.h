@@ -20,8 +20,8 @@ double Sech2Level(double t, double tau);
 double RectangularLevel(double t, double tau);
 
 struct TPulseShapeRow {
-    std::string_view name;     // the drop-down item
-    double shapeFactor;        // pulse energy / (peak power * FWHM duration)
+    std::string_view name; // the drop-down item
+    double shapeFactor;    // pulse energy / (peak power * FWHM duration)
     double (*level)(double t, double tau);
 };
 

@@ -32,7 +32,7 @@ std::string PulseOverlapText(double level)
     char digits[32];
     const auto end = std::to_chars(digits, digits + sizeof digits, percent, std::chars_format::fixed, 1).ptr;
     return "Warning! Check for reasonable pulse separation. (Pulses crossing at " + std::string(digits, end) +
-           "% level)";
+        "% level)";
 }
 
 void TPulstrainsSheet::Start()
@@ -51,14 +51,22 @@ long double TPulstrainsSheet::Quantity(const TModel& model, int field)
 {
     const long double energy = static_cast<long double>(model.P) * model.tau * model.ShapeFactor;
     switch (field) {
-    case Duration: return model.tau;
-    case PeakPower: return model.P;
-    case RepetitionRate: return model.f;
-    case PulseEnergy: return energy;
-    case Period: return 1 / static_cast<long double>(model.f);
-    case DutyCycle: return static_cast<long double>(model.f) * model.tau;
-    case AveragePower: return model.f * energy;
-    default: return 0;
+    case Duration:
+        return model.tau;
+    case PeakPower:
+        return model.P;
+    case RepetitionRate:
+        return model.f;
+    case PulseEnergy:
+        return energy;
+    case Period:
+        return 1 / static_cast<long double>(model.f);
+    case DutyCycle:
+        return static_cast<long double>(model.f) * model.tau;
+    case AveragePower:
+        return model.f * energy;
+    default:
+        return 0;
     }
 }
 
@@ -89,14 +97,29 @@ void TPulstrainsSheet::UpdateModel(int field, double v)
     TModel next = Model();
     const long double x = v;
     switch (field) {
-    case Duration: next.tau = v; break;
-    case PeakPower: next.P = v; break;
-    case RepetitionRate: next.f = v; break;
-    case PulseEnergy: next.P = static_cast<double>(x / ShapeFactor / tau); break;
-    case Period: next.f = static_cast<double>(1 / x); break;
-    case DutyCycle: next.tau = static_cast<double>(x * (1 / static_cast<long double>(f))); break;
-    case AveragePower: next.P = static_cast<double>(x / f / tau / ShapeFactor); break;
-    default: return;
+    case Duration:
+        next.tau = v;
+        break;
+    case PeakPower:
+        next.P = v;
+        break;
+    case RepetitionRate:
+        next.f = v;
+        break;
+    case PulseEnergy:
+        next.P = static_cast<double>(x / ShapeFactor / tau);
+        break;
+    case Period:
+        next.f = static_cast<double>(1 / x);
+        break;
+    case DutyCycle:
+        next.tau = static_cast<double>(x * (1 / static_cast<long double>(f)));
+        break;
+    case AveragePower:
+        next.P = static_cast<double>(x / f / tau / ShapeFactor);
+        break;
+    default:
+        return;
     }
     // An entry whose pulse or train leaves the double range is refused as an
     // out-of-range number is: the field shows its previous value again.

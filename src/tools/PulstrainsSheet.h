@@ -22,8 +22,7 @@ inline constexpr std::string_view TrainPeakPowerUnits =
     "PW=1e15,TW=1e12,GW=1e9,MW=1e6,kW=1e3,W=1,mW=0.001,uW=1e-6,nW=1e-9,pW=1e-12";
 inline constexpr std::string_view TrainRateUnits = "GHz=1e9,MHz=1e6,kHz=1e3,Hz=1";
 inline constexpr std::string_view TrainEnergyUnits = "kJ=1e3,J=1,mJ=0.001,uJ=1e-6,nJ=1e-9,pJ=1e-12";
-inline constexpr std::string_view TrainAveragePowerUnits =
-    "GW=1e9,MW=1e6,kW=1e3,W=1,mW=0.001,uW=1e-6,nW=1e-9,pW=1e-12";
+inline constexpr std::string_view TrainAveragePowerUnits = "GW=1e9,MW=1e6,kW=1e3,W=1,mW=0.001,uW=1e-6,nW=1e-9,pW=1e-12";
 // A duty cycle is more than nothing and less than all of the period.
 inline constexpr std::string_view DutyCycleInterval = "]0,1[";
 
@@ -47,7 +46,7 @@ public:
     // Field numbers.
     enum : int { Duration, PeakPower, RepetitionRate, PulseEnergy, Period, DutyCycle, AveragePower };
 
-    TPulstrainsSheet() : TToolSheet(PulstrainsTable) {}
+    TPulstrainsSheet() : TToolSheet(PulstrainsTable) { }
 
     // The model, SI: peak power (W), FWHM duration (s), repetition rate (Hz),
     // and pulse energy / (P * tau) of the chosen shape.
@@ -96,7 +95,7 @@ private:
 
     TPulseShape shape_ = TPulseShape::Gaussian;
     std::string statusText_;
-    std::array<double, PulstrainsTable.size()> kept_{};
+    std::array<double, PulstrainsTable.size()> kept_ {};
 };
 
 } // namespace quorbel

@@ -163,14 +163,10 @@ TEST_F(PulstrainsSheetTest, NeighbouringPulsesCrossingAboveOnePerCentWarn)
         std::string status;
     };
     const Case cases[] = {
-        {"45", TPulseShape::Gaussian, Warning("3.3")},
-        {"45", TPulseShape::Sech2, Warning("7.7")},
-        {"45", TPulseShape::Rectangular, ""},
-        {"30", TPulseShape::Gaussian, ""}, // crossing at 0.045 %
-        {"30", TPulseShape::Sech2, Warning("1.1")},
-        {"90", TPulseShape::Gaussian, Warning("42.5")},
-        {"90", TPulseShape::Sech2, Warning("43.3")},
-        {"90", TPulseShape::Rectangular, ""},
+        {"45", TPulseShape::Gaussian, Warning("3.3")}, {"45", TPulseShape::Sech2, Warning("7.7")},
+        {"45", TPulseShape::Rectangular, ""},          {"30", TPulseShape::Gaussian, ""}, // crossing at 0.045 %
+        {"30", TPulseShape::Sech2, Warning("1.1")},    {"90", TPulseShape::Gaussian, Warning("42.5")},
+        {"90", TPulseShape::Sech2, Warning("43.3")},   {"90", TPulseShape::Rectangular, ""},
     };
     for (const Case& c : cases) {
         // after the entry

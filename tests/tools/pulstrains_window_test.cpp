@@ -34,19 +34,20 @@ protected:
     TFakeCalculator calculator;
 };
 
-const QString Warning = QStringLiteral("Warning! Check for reasonable pulse separation. (Pulses crossing at %1% level)");
+const QString Warning =
+    QStringLiteral("Warning! Check for reasonable pulse separation. (Pulses crossing at %1% level)");
 
 TEST_F(PulstrainsWindowTest, ShowsTheStartValuesInItsNamedControls)
 {
     EXPECT_EQ(window->windowTitle(), "pulse trains");
-    const std::pair<const char*, const char*> edits[] = {{"Edit2", "100"}, {"Edit3", "117.4"}, {"Edit7", "80"},
-                                                         {"Edit6", "12.5"}, {"Edit4", "12.5"}, {"Edit5", "0.0008"},
+    const std::pair<const char*, const char*> edits[] = {{"Edit2", "100"},  {"Edit3", "117.4"}, {"Edit7", "80"},
+                                                         {"Edit6", "12.5"}, {"Edit4", "12.5"},  {"Edit5", "0.0008"},
                                                          {"Edit10", "1"}};
     for (const auto& [name, text] : edits) {
         ASSERT_NE(Edit(name), nullptr) << name;
         EXPECT_EQ(Edit(name)->text(), text) << name;
     }
-    const std::pair<const char*, const char*> units[] = {{"ComboBox2", "fs"}, {"ComboBox3", "W"}, {"ComboBox7", "MHz"},
+    const std::pair<const char*, const char*> units[] = {{"ComboBox2", "fs"}, {"ComboBox3", "W"},  {"ComboBox7", "MHz"},
                                                          {"ComboBox6", "pJ"}, {"ComboBox4", "ns"}, {"ComboBox5", "%"},
                                                          {"ComboBox10", "mW"}};
     for (const auto& [name, text] : units) {
@@ -64,7 +65,7 @@ TEST_F(PulstrainsWindowTest, ShowsTheStartValuesInItsNamedControls)
     QStringList groups;
     for (const QGroupBox* group : window->findChildren<QGroupBox*>())
         groups << group->title();
-    EXPECT_EQ(groups, (QStringList{"pulse properties", "pulse train", "Did you know ..."}));
+    EXPECT_EQ(groups, (QStringList {"pulse properties", "pulse train", "Did you know ..."}));
     ASSERT_NE(window->findChild<QStatusBar*>(QStringLiteral("StatusBar1")), nullptr);
     EXPECT_EQ(window->StatusText(), "");
     EXPECT_EQ(window->additionalinfo1->text(), "hide info");
