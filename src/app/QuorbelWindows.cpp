@@ -15,6 +15,7 @@ TQuorbelWindows::TQuorbelWindows()
     FabryPerotForm = std::make_unique<TFabryPerotForm>(*Rechner, [this]() -> TIndexForm& { return *IndexForm; });
     RefractionForm = std::make_unique<TRefractionForm>(*Rechner);
     IndexForm = std::make_unique<TIndexForm>();
+    PulstrainsForm = std::make_unique<TPulstrainsForm>(*Rechner);
     DecibelForm = std::make_unique<TDecibelForm>(*Rechner);
 
     Rechner->Toggles().AttachWindow(QStringLiteral("Funktionen1"), Form3.get());
@@ -22,6 +23,7 @@ TQuorbelWindows::TQuorbelWindows()
     ConversionForm->RegisterToggle(Rechner->Toggles());
     FabryPerotForm->RegisterToggle(Rechner->Toggles());
     RefractionForm->RegisterToggle(Rechner->Toggles());
+    PulstrainsForm->RegisterToggle(Rechner->Toggles());
     DecibelForm->RegisterToggle(Rechner->Toggles());
     Rechner->AddQuitWatchedWindow(Form5.get());
     Rechner->AttachAboutWindow(Form2.get());

@@ -8,6 +8,7 @@
 #include "IndexDialog.h"
 #include "MiniRechner.h"
 #include "Refraction.h"
+#include "Pulstrains.h"
 #include "Taschenrechner.h"
 #include "VarList.h"
 #include "WithElements.h"
@@ -36,6 +37,7 @@ public:
     std::unique_ptr<TFabryPerotForm> FabryPerotForm;
     std::unique_ptr<TRefractionForm> RefractionForm;
     std::unique_ptr<TIndexForm> IndexForm;
+    std::unique_ptr<TPulstrainsForm> PulstrainsForm;
     std::unique_ptr<TDecibelForm> DecibelForm;
 };
 

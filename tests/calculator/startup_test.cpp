@@ -66,10 +66,9 @@ TEST_F(GuiTest, ToggleItemsAndButtonsFollowTheirWindows)
     }
 
     // Windows that do not exist yet: their items and buttons stay disabled.
-    for (QAction* item : {rechner.focussing1, rechner.pulsetrains1, rechner.ultrashortpulses1})
+    for (QAction* item : {rechner.focussing1, rechner.ultrashortpulses1})
         EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
-    for (QToolButton* button : {rechner.SpeedButton2, rechner.SpeedButton15,
-                                rechner.SpeedButton4})
+    for (QToolButton* button : {rechner.SpeedButton2, rechner.SpeedButton15})
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
 }
 

@@ -100,4 +100,29 @@ TEST_F(GuiTest, ConversionWindowOpensFromItsButtonAndCountsForQuitting)
     EXPECT_EQ(questions, 1);
 }
 
+TEST_F(GuiTest, ThePulseTrainsWindowOpensFromItsButtonAndCountsForQuitting)
+{
+    TQuorbelWindows& windows = Start();
+    EXPECT_FALSE(windows.PulstrainsForm->isVisible());
+    QStringList questions;
+    Rechner().ConfirmQuit = [&](const QString& question) {
+        questions << question;
+        return false;
+    };
+
+    Rechner().SpeedButton4->click();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windows.PulstrainsForm.get()));
+    EXPECT_TRUE(Rechner().pulsetrains1->isChecked());
+    EXPECT_EQ(windows.PulstrainsForm->FieldEdit(TPulstrainsSheet::PeakPower)->text(), "117.4");
+    Rechner().close();
+    EXPECT_EQ(questions.size(), 1);
+
+    windows.PulstrainsForm->close();
+    EXPECT_FALSE(Rechner().pulsetrains1->isChecked());
+    EXPECT_FALSE(Rechner().SpeedButton4->isChecked());
+    Rechner().pulsetrains1->trigger();
+    EXPECT_TRUE(windows.PulstrainsForm->isVisible());
+    windows.PulstrainsForm->close();
+}
+
 } // namespace quorbel

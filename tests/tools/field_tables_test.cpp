@@ -5,6 +5,7 @@
 #include "FabryPerotSheet.h"
 #include "PlainNumber.h"
 #include "RefractionSheet.h"
+#include "PulstrainsSheet.h"
 #include "ValueWithUnit.h"
 #include "WithElementsSheet.h"
 
@@ -28,6 +29,7 @@ const TNamedTable Tables[] = {
     {"decibel", DecibelTable},
     {"spectral unit conversion", ConversionTable},
     {"refraction", RefractionTable},
+    {"pulse trains", PulstrainsTable},
 };
 
 // "+inf", "-inf" or a plain number.

@@ -1,0 +1,55 @@
+#include "Pulstrains.h"
+
+#include <QComboBox>
+#include <QStatusBar>
+
+namespace quorbel {
+
+TPulstrainsForm::TPulstrainsForm(TCalculatorInput& calculator)
+    : TToolWindow(
+          calculator,
+          {QStringLiteral("pulse trains"), QStringLiteral("pulsetrains1"), WideInfoShownMargin, WideInfoHiddenMargin})
+{
+    using S = TPulstrainsSheet;
+    // The status bar is there before the sheet starts, so that its first
+    // overlap check already lands in it.
+    StatusBar1();
+    sheet.ShowStatus = [this](const std::string& text) { SetStatusText(QString::fromStdString(text)); };
+    BindSheet(sheet);
+
+    ComboBox1 = new QComboBox;
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    for (const TPulseShapeRow& row : PulseShapes)
+        ComboBox1->addItem(QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size())));
+    ComboBox1->setCurrentIndex(static_cast<int>(sheet.Shape()));
+    connect(ComboBox1, &QComboBox::activated, this, &TPulstrainsForm::ComboBox1Change);
+
+    // The status bar shows the whole overlap warning: a strut as wide as the
+    // widest warning widens the window, its groups keep their columns at the
+    // left.
+    auto* strut = new QWidget;
+    strut->setObjectName(QStringLiteral("WarningStrut"));
+    strut->setFixedSize(StatusBar1()->fontMetrics().horizontalAdvance(QString::fromStdString(PulseOverlapText(1))), 0);
+
+    ArrangeWindow({
+        LayoutGroup(QStringLiteral("pulse properties"),
+                    {{LayoutControl(ComboBox1, QStringLiteral("pulse shape"))},
+                     {LayoutField(S::Duration, QStringLiteral("FWHM pulse duration")),
+                      LayoutField(S::PeakPower, QStringLiteral("peak power")),
+                      LayoutField(S::PulseEnergy, QStringLiteral("pulse energy"))}}),
+        LayoutGroup(QStringLiteral("pulse train"),
+                    {{LayoutField(S::RepetitionRate, QStringLiteral("repetition rate")),
+                      LayoutField(S::Period, QStringLiteral("period")),
+                      LayoutField(S::DutyCycle, QStringLiteral("duty cycle"))},
+                     {LayoutField(S::AveragePower, QStringLiteral("average cw power"))}}),
+        LayoutControl(strut),
+    });
+}
+
+void TPulstrainsForm::ComboBox1Change(int index)
+{
+    sheet.ComboBox1Change(index);
+    ComboBox1->setCurrentIndex(static_cast<int>(sheet.Shape()));
+}
+
+} // namespace quorbel

@@ -1,0 +1,178 @@
+#include "PulstrainsSheet.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace quorbel {
+
+namespace {
+
+const std::vector<int>& AllFields()
+{
+    static const std::vector<int> fields = {0, 1, 2, 3, 4, 5, 6};
+    return fields;
+}
+
+bool Positive(double x)
+{
+    return std::isnormal(x) && x > 0;
+}
+
+} // namespace
+
+std::string PulseOverlapText(double level)
+{
+    if (!(level > 0.01))
+        return {};
+    // The per cent to one decimal, halves away from zero: level * 1000 is
+    // exact in long double, so the half is decided on the exact value.
+    const auto percent = static_cast<double>(std::round(static_cast<long double>(level) * 1000) / 10);
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, percent, std::chars_format::fixed, 1).ptr;
+    return "Warning! Check for reasonable pulse separation. (Pulses crossing at " + std::string(digits, end) +
+        "% level)";
+}
+
+void TPulstrainsSheet::Start()
+{
+    P = 1;
+    tau = 1e-13;
+    f = 8e7;
+    shape_ = TPulseShape::Gaussian;
+    ShapeFactor = PulseShapeRow(shape_).shapeFactor;
+    Enter(Duration, 100);
+    Enter(RepetitionRate, 80);
+    Enter(AveragePower, 1);
+}
+
+long double TPulstrainsSheet::Quantity(const TModel& model, int field)
+{
+    const long double energy = static_cast<long double>(model.P) * model.tau * model.ShapeFactor;
+    switch (field) {
+    case Duration:
+        return model.tau;
+    case PeakPower:
+        return model.P;
+    case RepetitionRate:
+        return model.f;
+    case PulseEnergy:
+        return energy;
+    case Period:
+        return 1 / static_cast<long double>(model.f);
+    case DutyCycle:
+        return static_cast<long double>(model.f) * model.tau;
+    case AveragePower:
+        return model.f * energy;
+    default:
+        return 0;
+    }
+}
+
+bool TPulstrainsSheet::Showable(const TModel& model, const std::vector<int>& fields) const
+{
+    if (!Positive(model.P) || !Positive(model.tau) || !Positive(model.f))
+        return false;
+    // The same steps as recomputing and showing the field: its SI value as a
+    // double, divided by the shown unit's factor, taken back by the field.
+    for (int field : fields) {
+        if (!IsField(field))
+            continue;
+        const long double quantity = Quantity(model, field);
+        if (!(quantity > 0 && quantity <= std::numeric_limits<double>::max()))
+            return false;
+        const auto value = static_cast<double>(quantity);
+        const double factor = Field(field).Factor();
+        const double shown = value / factor;
+        const auto taken = static_cast<double>(static_cast<long double>(shown) * factor);
+        if (!Positive(value) || !Positive(shown) || !Positive(taken))
+            return false;
+    }
+    return true;
+}
+
+void TPulstrainsSheet::UpdateModel(int field, double v)
+{
+    TModel next = Model();
+    const long double x = v;
+    switch (field) {
+    case Duration:
+        next.tau = v;
+        break;
+    case PeakPower:
+        next.P = v;
+        break;
+    case RepetitionRate:
+        next.f = v;
+        break;
+    case PulseEnergy:
+        next.P = static_cast<double>(x / ShapeFactor / tau);
+        break;
+    case Period:
+        next.f = static_cast<double>(1 / x);
+        break;
+    case DutyCycle:
+        next.tau = static_cast<double>(x * (1 / static_cast<long double>(f)));
+        break;
+    case AveragePower:
+        next.P = static_cast<double>(x / f / tau / ShapeFactor);
+        break;
+    default:
+        return;
+    }
+    // An entry whose pulse or train leaves the double range is refused as an
+    // out-of-range number is: the field shows its previous value again.
+    if (!Showable(next, Field(field).RecalculationList())) {
+        Field(field).SetValue(kept_[static_cast<std::size_t>(field)] / Field(field).Factor());
+        return;
+    }
+    P = next.P;
+    tau = next.tau;
+    f = next.f;
+}
+
+double TPulstrainsSheet::ComputeField(int field)
+{
+    return static_cast<double>(Quantity(Model(), field));
+}
+
+void TPulstrainsSheet::ValueChanged(int field)
+{
+    TToolSheet::ValueChanged(field);
+    CheckPulseOverlap();
+    KeepFieldValues();
+}
+
+bool TPulstrainsSheet::ComboBox1Change(int item)
+{
+    if (item < 0 || item >= static_cast<int>(PulseShapes.size()))
+        return false;
+    const auto shape = static_cast<TPulseShape>(item);
+    TModel next = Model();
+    next.ShapeFactor = PulseShapeRow(shape).shapeFactor;
+    if (!Showable(next, AllFields()))
+        return false;
+    shape_ = shape;
+    ShapeFactor = next.ShapeFactor;
+    RecalculateRange(Duration, AveragePower);
+    CheckPulseOverlap();
+    KeepFieldValues();
+    return true;
+}
+
+void TPulstrainsSheet::CheckPulseOverlap()
+{
+    const auto halfPeriod = static_cast<double>(1 / static_cast<long double>(f) / 2);
+    statusText_ = PulseOverlapText(PulseShapeRow(shape_).level(halfPeriod, tau));
+    if (ShowStatus)
+        ShowStatus(statusText_);
+}
+
+void TPulstrainsSheet::KeepFieldValues()
+{
+    for (std::size_t field = 0; field < kept_.size(); ++field)
+        kept_[field] = Field(static_cast<int>(field)).Value();
+}
+
+} // namespace quorbel

@@ -1,0 +1,126 @@
+#include "Pulstrains.h"
+#include "QtTestApplication.h"
+#include "ToolWindowTesting.h"
+#include "WindowToggles.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include <memory>
+
+namespace quorbel {
+namespace {
+
+using S = TPulstrainsSheet;
+
+class PulstrainsWindowTest : public TWindowFixture<TPulstrainsForm> {
+protected:
+    void SetUp() override
+    {
+        TWindowFixture::SetUp();
+        window = std::make_unique<TPulstrainsForm>(calculator);
+    }
+    QLineEdit* Edit(const char* name) const { return window->findChild<QLineEdit*>(QString::fromLatin1(name)); }
+    QComboBox* Box(const char* name) const { return window->findChild<QComboBox*>(QString::fromLatin1(name)); }
+    void Enter(const char* edit, const QString& text) const
+    {
+        TypeInto(Edit(edit), text);
+        QTest::keyClick(Edit(edit), Qt::Key_Return);
+    }
+
+    TFakeCalculator calculator;
+};
+
+const QString Warning =
+    QStringLiteral("Warning! Check for reasonable pulse separation. (Pulses crossing at %1% level)");
+
+TEST_F(PulstrainsWindowTest, ShowsTheStartValuesInItsNamedControls)
+{
+    EXPECT_EQ(window->windowTitle(), "pulse trains");
+    const std::pair<const char*, const char*> edits[] = {{"Edit2", "100"},  {"Edit3", "117.4"}, {"Edit7", "80"},
+                                                         {"Edit6", "12.5"}, {"Edit4", "12.5"},  {"Edit5", "0.0008"},
+                                                         {"Edit10", "1"}};
+    for (const auto& [name, text] : edits) {
+        ASSERT_NE(Edit(name), nullptr) << name;
+        EXPECT_EQ(Edit(name)->text(), text) << name;
+    }
+    const std::pair<const char*, const char*> units[] = {{"ComboBox2", "fs"}, {"ComboBox3", "W"},  {"ComboBox7", "MHz"},
+                                                         {"ComboBox6", "pJ"}, {"ComboBox4", "ns"}, {"ComboBox5", "%"},
+                                                         {"ComboBox10", "mW"}};
+    for (const auto& [name, text] : units) {
+        ASSERT_NE(Box(name), nullptr) << name;
+        EXPECT_EQ(Box(name)->currentText(), text) << name;
+    }
+    EXPECT_EQ(Box("ComboBox2")->itemText(6), "as");
+    EXPECT_EQ(Box("ComboBox5")->itemText(0), "");
+    EXPECT_EQ(Box("ComboBox1"), window->ComboBox1);
+    EXPECT_EQ(window->ComboBox1->count(), 3);
+    EXPECT_EQ(window->ComboBox1->currentText(), "gaussian");
+    EXPECT_EQ(window->ComboBox1->itemText(1), "sech^2");
+    EXPECT_EQ(window->FieldLabel(S::AveragePower)->text(), "average cw power");
+
+    QStringList groups;
+    for (const QGroupBox* group : window->findChildren<QGroupBox*>())
+        groups << group->title();
+    EXPECT_EQ(groups, (QStringList {"pulse properties", "pulse train", "Did you know ..."}));
+    ASSERT_NE(window->findChild<QStatusBar*>(QStringLiteral("StatusBar1")), nullptr);
+    EXPECT_EQ(window->StatusText(), "");
+    EXPECT_EQ(window->additionalinfo1->text(), "hide info");
+    EXPECT_EQ(window->height(), window->InfoBox->geometry().top() + window->InfoBox->height() + 69);
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    // wide enough for the whole warning
+    EXPECT_GE(window->width(), window->StatusBar1()->fontMetrics().horizontalAdvance(Warning.arg("100.0")));
+}
+
+TEST_F(PulstrainsWindowTest, EntriesAndShapesPutTheOverlapWarningInTheStatusBar)
+{
+    ShowWindow();
+    Enter("Edit5", QStringLiteral("45"));
+    EXPECT_EQ(Edit("Edit2")->text(), "5.625e6");
+    EXPECT_EQ(window->StatusText(), Warning.arg("3.3"));
+
+    Choose(window->ComboBox1, static_cast<int>(TPulseShape::Sech2));
+    EXPECT_EQ(window->sheet.Shape(), TPulseShape::Sech2);
+    EXPECT_EQ(window->StatusText(), Warning.arg("7.7"));
+    Choose(window->ComboBox1, static_cast<int>(TPulseShape::Rectangular));
+    EXPECT_EQ(window->StatusText(), "");
+
+    // A unit box changes only what its field shows.
+    Choose(Box("ComboBox4"), UnitIndex(TrainDurationUnits, "ps"));
+    EXPECT_EQ(Edit("Edit4")->text(), "1.25e4");
+    EXPECT_EQ(window->StatusText(), "");
+}
+
+TEST_F(PulstrainsWindowTest, ARefusedShapeLeavesTheDropDownOnTheShapeInUse)
+{
+    window->sheet.UnitChange(S::Duration, UnitIndex(TrainDurationUnits, "s"));
+    window->sheet.Type(S::Duration, "1");
+    window->sheet.Type(S::PulseEnergy, "1.7e308");
+    Choose(window->ComboBox1, static_cast<int>(TPulseShape::Sech2));
+    EXPECT_EQ(window->ComboBox1->currentText(), "gaussian");
+    EXPECT_EQ(Edit("Edit6")->text(), "1.7e308");
+}
+
+TEST_F(PulstrainsWindowTest, ClosingClearsTheMenuItemAndTheButton)
+{
+    QAction item(QStringLiteral("pulse trains"));
+    item.setObjectName(QStringLiteral("pulsetrains1"));
+    QToolButton button;
+    TWindowToggles toggles;
+    toggles.AddToggle(&item, &button);
+    ASSERT_TRUE(window->RegisterToggle(toggles));
+
+    button.click();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_TRUE(item.isChecked());
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(item.isChecked());
+    EXPECT_FALSE(button.isChecked());
+}
+
+} // namespace
+} // namespace quorbel
