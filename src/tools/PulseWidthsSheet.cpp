@@ -74,7 +74,7 @@ std::string TPulseWidthsSheet::TimeBandwidthText() const
     return FieldText(model.TBP, 4);
 }
 
-bool TPulseWidthsSheet::ComboBox1Change(int item)
+bool TPulseWidthsSheet::ChooseShape(int item)
 {
     if (item != Gaussian && item != Sech2)
         return false;
@@ -86,7 +86,7 @@ bool TPulseWidthsSheet::ComboBox1Change(int item)
     return !refused_;
 }
 
-bool TPulseWidthsSheet::ComboBox9Change(int item)
+bool TPulseWidthsSheet::ChooseMedium(int item)
 {
     if (!IsMedium(item) || !CanFit(item, model.lambda0))
         return false;

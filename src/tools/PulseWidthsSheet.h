@@ -61,6 +61,9 @@ public:
 
     TPulseWidthsSheet() : TToolSheet(PulseWidthsTable) {}
 
+    // The results: shown, not typed into (a pasted number still reaches them).
+    static constexpr bool ReadOnly(int field) { return field >= Index && field != OpticalPath; }
+
     // The model, SI. The medium is an item of the medium drop-down.
     struct TModel {
         double TBP = 0.441;     // time-bandwidth product of the shape
@@ -81,14 +84,14 @@ public:
     // ratio; the spectral width stays, so the durations move. False (nothing
     // changed) for an unknown item or when a value would leave the number
     // range.
-    bool ComboBox1Change(int item);
+    bool ChooseShape(int item);
     // The time-bandwidth box's text.
     std::string TimeBandwidthText() const;
 
     // A medium chosen. False (nothing changed) for an unknown item, when the
     // fit around the central wavelength would reach below the medium's pole,
     // or when a value would leave the number range; MediumRefusal says why.
-    bool ComboBox9Change(int item);
+    bool ChooseMedium(int item);
     std::string MediumRefusal(int item) const;
     // The drop-down's item text of a medium.
     static std::string_view MediumName(int item);

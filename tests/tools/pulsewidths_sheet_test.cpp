@@ -50,17 +50,17 @@ TEST_F(PulseWidthsSheetTest, StartsWithATenFemtosecondPulseThroughOneCentimetreO
 TEST_F(PulseWidthsSheetTest, TheShapeKeepsTheSpectralWidthAndMovesTheDurations)
 {
     TPulseWidths sheet;
-    ASSERT_TRUE(sheet.ComboBox1Change(S::Sech2));
+    ASSERT_TRUE(sheet.ChooseShape(S::Sech2));
     EXPECT_EQ(sheet.TimeBandwidthText(), "0.3148");
     EXPECT_EQ(Texts(sheet), StartWith({{2, "7.138322"}, {3, "11.01253"}, {11, "128.42"}, {12, "198.12"},
                                        {13, "5.6634"}}));
 
-    ASSERT_TRUE(sheet.ComboBox1Change(S::Gaussian));
+    ASSERT_TRUE(sheet.ChooseShape(S::Gaussian));
     EXPECT_EQ(sheet.TimeBandwidthText(), "0.4413");
     EXPECT_EQ(Texts(sheet), StartWith({{2, "10.006803"}, {3, "14.151892"}, {11, "124.12"}, {12, "175.54"},
                                        {13, "5.4737"}}));
 
-    EXPECT_FALSE(sheet.ComboBox1Change(2));
+    EXPECT_FALSE(sheet.ChooseShape(2));
     EXPECT_EQ(sheet.model.shape, S::Gaussian);
 }
 
@@ -81,7 +81,7 @@ TEST_F(PulseWidthsSheetTest, EveryMediumAtEightHundredNanometres)
     for (const Case& c : cases) {
         TPulseWidths sheet;
         EXPECT_EQ(S::MediumName(c.item), c.name);
-        ASSERT_TRUE(sheet.ComboBox9Change(c.item)) << c.name;
+        ASSERT_TRUE(sheet.ChooseMedium(c.item)) << c.name;
         EXPECT_EQ(sheet.model.medium, c.item);
         EXPECT_EQ(sheet.Text(S::Index), c.n) << c.name;
         if (!c.gvd.empty()) {
@@ -97,7 +97,7 @@ TEST_F(PulseWidthsSheetTest, EveryMediumAtEightHundredNanometres)
     // precision keeps only four digits of its curvature: 0.021346079 fs^2/mm
     // from the formula's exact second derivative.
     TPulseWidths sheet;
-    ASSERT_TRUE(sheet.ComboBox9Change(S::AirMedium));
+    ASSERT_TRUE(sheet.ChooseMedium(S::AirMedium));
     EXPECT_NEAR(sheet.model.GVD, 0.021346079e-27, 1e-4 * 0.021346079e-27);
 }
 
@@ -171,7 +171,7 @@ TEST_F(PulseWidthsSheetTest, TheCentralWavelengthStaysInsideTheRangeAndAboveTheP
     };
     for (const Case& c : cases) {
         TPulseWidths sheet;
-        ASSERT_TRUE(sheet.ComboBox9Change(c.item));
+        ASSERT_TRUE(sheet.ChooseMedium(c.item));
         const TTexts before = Texts(sheet);
         const double lambda0 = sheet.model.lambda0;
         sheet.Type(S::CentralWavelength, c.typed);
@@ -195,18 +195,18 @@ TEST_F(PulseWidthsSheetTest, AMediumThatCannotBeFittedIsRefusedWithAReason)
     const TTexts at250 = Texts(sheet);
     ASSERT_EQ(at250[0], "250");
 
-    EXPECT_FALSE(sheet.ComboBox9Change(MediumItem(TGlass::SF11)));
+    EXPECT_FALSE(sheet.ChooseMedium(MediumItem(TGlass::SF11)));
     EXPECT_EQ(sheet.MediumRefusal(MediumItem(TGlass::SF11)),
               "SF11 has no index of refraction below 248.19 nm, and the dispersion is fitted from 50 nm below the "
               "central wavelength: set a central wavelength above 298.19 nm before choosing SF11.");
     EXPECT_EQ(sheet.model.medium, MediumItem(TGlass::BK7));
     EXPECT_EQ(Texts(sheet), at250);
 
-    ASSERT_TRUE(sheet.ComboBox9Change(S::AirMedium)); // 250 nm is fine for air
+    ASSERT_TRUE(sheet.ChooseMedium(S::AirMedium)); // 250 nm is fine for air
     sheet.Type(S::CentralWavelength, "210");
-    EXPECT_FALSE(sheet.ComboBox9Change(MediumItem(TGlass::F2)));
+    EXPECT_FALSE(sheet.ChooseMedium(MediumItem(TGlass::F2)));
     EXPECT_EQ(sheet.model.medium, S::AirMedium);
-    EXPECT_FALSE(sheet.ComboBox9Change(S::MediumCount));
+    EXPECT_FALSE(sheet.ChooseMedium(S::MediumCount));
 }
 
 TEST_F(PulseWidthsSheetTest, ValuesBeyondTheDoubleRangeAreRefused)
