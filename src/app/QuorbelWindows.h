@@ -7,6 +7,7 @@
 #include "FunkList.h"
 #include "IndexDialog.h"
 #include "MiniRechner.h"
+#include "PulseWidths.h"
 #include "Taschenrechner.h"
 #include "VarList.h"
 #include "rechnerinfo.h"
@@ -32,6 +33,7 @@ public:
     // window; the one index dialog serves every window with a medium.
     std::unique_ptr<TFabryPerotForm> FabryPerotForm;
     std::unique_ptr<TIndexForm> IndexForm;
+    std::unique_ptr<TPulseWidthForm> PulseWidthForm;
     std::unique_ptr<TDecibelForm> DecibelForm;
 };
 

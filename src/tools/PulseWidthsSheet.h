@@ -53,6 +53,7 @@ public:
     };
     // Items of the pulse shape drop-down.
     enum TShape : int { Gaussian, Sech2 };
+    static constexpr std::array<std::string_view, 2> ShapeNames = {"gaussian", "sech^2"};
     // Items of the medium drop-down: the glasses in the order of AllGlasses,
     // then air.
     static constexpr int AirMedium = static_cast<int>(AllGlasses.size());

@@ -67,10 +67,10 @@ TEST_F(GuiTest, ToggleItemsAndButtonsFollowTheirWindows)
 
     // Windows that do not exist yet: their items and buttons stay disabled.
     for (QAction* item : {rechner.focussing1, rechner.refractioncalculations1,
-                          rechner.spectralunitconversion1, rechner.pulsetrains1, rechner.ultrashortpulses1})
+                          rechner.spectralunitconversion1, rechner.pulsetrains1})
         EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
     for (QToolButton* button : {rechner.SpeedButton2, rechner.SpeedButton3,
-                                rechner.SpeedButton14, rechner.SpeedButton15, rechner.SpeedButton4})
+                                rechner.SpeedButton14, rechner.SpeedButton4})
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
 }
 

@@ -4,6 +4,7 @@
 #include "DecibelSheet.h"
 #include "FabryPerotSheet.h"
 #include "PlainNumber.h"
+#include "PulseWidthsSheet.h"
 #include "ValueWithUnit.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@ struct TNamedTable {
 const TNamedTable Tables[] = {
     {"Fabry-Perot", FabryPerotTable},
     {"decibel", DecibelTable},
+    {"ultrashort pulses", PulseWidthsTable},
 };
 
 // "+inf", "-inf" or a plain number.
