@@ -45,11 +45,16 @@ std::string_view TPulseWidthsSheet::MediumName(int item)
     return GlassName(AllGlasses.at(static_cast<std::size_t>(item)));
 }
 
-double TPulseWidthsSheet::IndexOf(int item, double wavelength)
+double TPulseWidthsSheet::MediumIndex(int item, double wavelength)
 {
     if (item == AirMedium)
         return AirIndex(wavelength);
     return GlassIndex(AllGlasses.at(static_cast<std::size_t>(item)), wavelength);
+}
+
+TDispersion TPulseWidthsSheet::MediumDispersion(int item, double lambda0)
+{
+    return GlassDispersion([item](double wavelength) { return MediumIndex(item, wavelength); }, lambda0);
 }
 
 double TPulseWidthsSheet::PoleOf(int item)
@@ -147,9 +152,7 @@ void TPulseWidthsSheet::UpdateModel(int field, double v)
 
 void TPulseWidthsSheet::UpdateDispersion()
 {
-    const int medium = model.medium;
-    const TDispersion dispersion =
-        GlassDispersion([medium](double wavelength) { return IndexOf(medium, wavelength); }, model.lambda0);
+    const TDispersion dispersion = MediumDispersion(model.medium, model.lambda0);
     model.n = dispersion.n;
     model.GV = dispersion.GV;
     model.GVD = dispersion.GVD;

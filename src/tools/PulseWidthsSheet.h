@@ -94,8 +94,11 @@ public:
     // or when a value would leave the number range; MediumRefusal says why.
     bool ChooseMedium(int item);
     std::string MediumRefusal(int item) const;
-    // The drop-down's item text of a medium.
+    // The drop-down's item text of a medium, its index by vacuum wavelength
+    // (m), and its dispersion at lambda0 (which CanFit must allow).
     static std::string_view MediumName(int item);
+    static double MediumIndex(int item, double wavelength);
+    static TDispersion MediumDispersion(int item, double lambda0);
     // The fit around lambda0 stays above the medium's pole.
     static bool CanFit(int item, double lambda0);
     // The central wavelength, exclusive, above which the medium can be fitted.
@@ -109,7 +112,6 @@ protected:
     double ComputeField(int field) override;
 
 private:
-    static double IndexOf(int item, double wavelength);
     static double PoleOf(int item);
     // Dispersion and chirped duration from the model's medium, wavelength,
     // thickness and width.
