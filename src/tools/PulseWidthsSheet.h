@@ -104,6 +104,8 @@ public:
     // The central wavelength, exclusive, above which the medium can be fitted.
     static double LowestFittedWavelength(int item);
 
+    // As every sheet's, except that a value no double holds in the field's
+    // shown unit leaves the box as it was.
     void Recalculate(int field) override;
 
 protected:

@@ -207,6 +207,20 @@ TEST_F(PulseWidthsSheetTest, AMediumThatCannotBeFittedIsRefusedWithAReason)
     EXPECT_FALSE(sheet.ChooseMedium(MediumItem(TGlass::F2)));
     EXPECT_EQ(sheet.model.medium, S::AirMedium);
     EXPECT_FALSE(sheet.ChooseMedium(S::MediumCount));
+
+    // A plate of air whose chirp the doubles hold, but not in SF11, some
+    // ten thousand times as dispersive.
+    TPulseWidths plate;
+    ASSERT_TRUE(plate.ChooseMedium(S::AirMedium));
+    plate.UnitChange(S::Thickness, UnitIndex(ThicknessUnits, "km"));
+    plate.Type(S::Thickness, "4e150");
+    ASSERT_EQ(plate.Text(S::Thickness), "4e150");
+    const TTexts inAir = Texts(plate);
+    EXPECT_FALSE(plate.ChooseMedium(MediumItem(TGlass::SF11)));
+    EXPECT_EQ(plate.MediumRefusal(MediumItem(TGlass::SF11)),
+              "With SF11 the values would leave the range of numbers this window can show.");
+    EXPECT_EQ(plate.model.medium, S::AirMedium);
+    EXPECT_EQ(Texts(plate), inAir);
 }
 
 TEST_F(PulseWidthsSheetTest, ValuesBeyondTheDoubleRangeAreRefused)
