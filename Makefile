@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 # WERROR=ON turns compiler warnings into errors (CI builds so).
 WERROR ?= OFF
 
-.PHONY: all deps configure build test run bench fuzz sanitize clean
+.PHONY: all deps configure build test run install uninstall install-check package bench fuzz sanitize clean
 
 all: build
 
@@ -31,6 +31,35 @@ run: build
 	  exit 1; \
 	fi
 	./$(BUILD)/quorbel
+
+# Installs into PREFIX (an absolute path; no root needed for one of your own,
+# such as $$HOME/.local). DESTDIR stages the tree elsewhere, as packagers do.
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# Removes what `make install` with the same PREFIX put there.
+uninstall:
+	@stage=$$(mktemp -d) && trap 'rm -rf "$$stage"' EXIT && \
+	  DESTDIR=$$stage cmake --install $(BUILD) --prefix $(PREFIX) >/dev/null && \
+	  (cd "$$stage" && find . -type f -o -type l) | sed 's|^\.||' | \
+	  while read -r file; do rm -fv "$(DESTDIR)$$file"; done
+
+# Installs the build into a temporary prefix and checks the installed tree.
+install-check: build
+	@bash scripts/install-deps.sh --install-check
+	bash scripts/check-install.sh $(BUILD)
+
+# The Debian package, from a release build without tests in build-package;
+# the .deb lands here: apt-get install ./quorbel_*.deb
+package:
+	@bash scripts/install-deps.sh --package
+	@cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORBEL_BUILD_TESTS=OFF \
+	  -DQUORBEL_WERROR=$(WERROR) >/dev/null
+	@cmake --build build-package -j $(JOBS)
+	cd build-package && cpack -G DEB
+	cp build-package/quorbel_*.deb .
+	@ls -l quorbel_*.deb
 
 # Side-by-side timings against muparser, then instructions per line by callgrind.
 bench:
@@ -60,4 +89,4 @@ sanitize:
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) build-bench build-fuzz build-sanitize
+	rm -rf $(BUILD) build-bench build-fuzz build-sanitize build-package

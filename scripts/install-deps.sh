@@ -11,12 +11,16 @@ packages=(
   locales
 )
 
-# Extra groups for the developer targets: --bench (make bench), --clang
-# (make fuzz, make sanitize).
+# Extra groups for the other targets: --bench (make bench), --clang
+# (make fuzz, make sanitize), --install-check (the validators and the manual
+# reader that check the installed tree), --package (dpkg-shlibdeps and file,
+# which CPack uses to find the package's dependencies).
 for group in "$@"; do
   case "$group" in
     --bench) packages+=(libmuparser-dev valgrind) ;;
     --clang) packages+=(clang libclang-rt-14-dev) ;;
+    --install-check) packages+=(desktop-file-utils appstream man-db file) ;;
+    --package) packages+=(dpkg-dev file) ;;
     *) echo "install-deps.sh: unknown group $group" >&2; exit 2 ;;
   esac
 done

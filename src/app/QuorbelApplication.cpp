@@ -2,6 +2,7 @@
 
 #include "ApplicationTitle.h"
 #include "FaultReport.h"
+#include "SquareIcon.h"
 
 #include <QIcon>
 #include <QLocale>
@@ -24,7 +25,8 @@ TQuorbelApplication::TQuorbelApplication(int& argc, char** argv) : QApplication(
 {
     UseDecimalPoint();
     setApplicationName(QStringLiteral("Quorbel"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/logo.svg")));
+    // Every window shows the logo, squared for the task bar.
+    setWindowIcon(SquareIcon(QIcon(QStringLiteral(":/icons/logo.svg"))));
     // Closing the main window ends the program, whatever else is open.
     setQuitOnLastWindowClosed(false);
     FaultPresenter = [](const QString& text) {

@@ -57,7 +57,6 @@ TRechner::TRechner(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Rechner"));
     setWindowTitle(QStringLiteral("Quorbel"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/logo.svg")));
 
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
