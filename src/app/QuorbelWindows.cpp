@@ -16,6 +16,7 @@ TQuorbelWindows::TQuorbelWindows()
     RefractionForm = std::make_unique<TRefractionForm>(*Rechner);
     IndexForm = std::make_unique<TIndexForm>();
     PulstrainsForm = std::make_unique<TPulstrainsForm>(*Rechner);
+    PulseWidthForm = std::make_unique<TPulseWidthForm>(*Rechner);
     DecibelForm = std::make_unique<TDecibelForm>(*Rechner);
 
     Rechner->Toggles().AttachWindow(QStringLiteral("Funktionen1"), Form3.get());
@@ -24,6 +25,7 @@ TQuorbelWindows::TQuorbelWindows()
     FabryPerotForm->RegisterToggle(Rechner->Toggles());
     RefractionForm->RegisterToggle(Rechner->Toggles());
     PulstrainsForm->RegisterToggle(Rechner->Toggles());
+    PulseWidthForm->RegisterToggle(Rechner->Toggles());
     DecibelForm->RegisterToggle(Rechner->Toggles());
     Rechner->AddQuitWatchedWindow(Form5.get());
     Rechner->AttachAboutWindow(Form2.get());

@@ -50,6 +50,18 @@ double AirIndex(double wavelength)
     return static_cast<double>(1 + 1e-8L * terms);
 }
 
+double GlassPoleWavelength(TGlass glass)
+{
+    // The pole of the second term; the third lies far in the infrared.
+    return static_cast<double>(std::sqrt(CoefficientsOf(glass).c2) * 1e-6L);
+}
+
+double AirPoleWavelength()
+{
+    // Where 41 a^2 = 1.
+    return static_cast<double>(1e-6L / std::sqrt(41.0L));
+}
+
 double WavelengthForIndex(const std::function<double(double)>& index, double target)
 {
     double lo = IndexSearchLow;

@@ -22,6 +22,12 @@ double GlassIndex(TGlass glass, double wavelength);
 // Edlen's dispersion formula for standard air.
 double AirIndex(double wavelength);
 
+// The ultraviolet poles of the index formulas, in metres: just below them the
+// formula gives no index (the glass's square turns negative, air's index
+// plunges), so no fit or search may reach below them.
+double GlassPoleWavelength(TGlass glass);
+double AirPoleWavelength();
+
 // The vacuum wavelength between 300 nm and 3000 nm at which index, taken to
 // fall with the wavelength, equals target; the nearer end of that range for a
 // target outside it. A fixed number of false-position steps.

@@ -27,6 +27,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace quorbel {
 
 namespace {
@@ -128,9 +130,22 @@ QLabel* TToolWindow::FieldLabel(int field) const
     return labels_[static_cast<std::size_t>(field)];
 }
 
+int TToolWindow::UnitBoxWidth() const
+{
+    // One width for all, so that the boxes line up, and wide enough for the
+    // longest unit name of the window ("fs^2/mm").
+    int width = 72;
+    if (widgets_)
+        for (const QComboBox* unitBox : widgets_->unitBoxes)
+            if (unitBox)
+                width = std::max(width, unitBox->sizeHint().width());
+    return width;
+}
+
 QWidget* TToolWindow::FieldBox(int field, const QString& label)
 {
-    constexpr int EditWidth = 100, UnitBoxWidth = 72;
+    constexpr int EditWidth = 100;
+    const int unitBoxWidth = UnitBoxWidth();
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
@@ -150,11 +165,11 @@ QWidget* TToolWindow::FieldBox(int field, const QString& label)
         row->addWidget(edit);
     }
     if (QComboBox* unitBox = FieldUnitBox(field)) {
-        unitBox->setFixedWidth(UnitBoxWidth);
+        unitBox->setFixedWidth(unitBoxWidth);
         row->addWidget(unitBox);
     } else {
         // Keeps the edit box where its neighbours with units have theirs.
-        row->addSpacerItem(new QSpacerItem(UnitBoxWidth, 0, QSizePolicy::Fixed));
+        row->addSpacerItem(new QSpacerItem(unitBoxWidth, 0, QSizePolicy::Fixed));
     }
     // Under a label wider than the boxes, they keep to the left edge.
     column->addLayout(row);

@@ -154,6 +154,7 @@ private:
     // when one is given. Every edit box and every unit box has the same width,
     // so fields stacked in a column line up.
     QWidget* FieldBox(int field, const QString& label = QString());
+    int UnitBoxWidth() const;
     void ApplyInfoHeight();
     void ShowLock(int field, bool locked);
 

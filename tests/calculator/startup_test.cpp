@@ -66,9 +66,9 @@ TEST_F(GuiTest, ToggleItemsAndButtonsFollowTheirWindows)
     }
 
     // Windows that do not exist yet: their items and buttons stay disabled.
-    for (QAction* item : {rechner.focussing1, rechner.ultrashortpulses1})
+    for (QAction* item : {rechner.focussing1})
         EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
-    for (QToolButton* button : {rechner.SpeedButton2, rechner.SpeedButton15})
+    for (QToolButton* button : {rechner.SpeedButton2})
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
 }
 

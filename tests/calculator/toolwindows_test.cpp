@@ -125,4 +125,29 @@ TEST_F(GuiTest, ThePulseTrainsWindowOpensFromItsButtonAndCountsForQuitting)
     windows.PulstrainsForm->close();
 }
 
+TEST_F(GuiTest, TheUltrashortPulsesWindowOpensFromItsButtonAndCountsForQuitting)
+{
+    TQuorbelWindows& windows = Start();
+    EXPECT_FALSE(windows.PulseWidthForm->isVisible());
+    QStringList questions;
+    Rechner().ConfirmQuit = [&questions](const QString& question) {
+        questions << question;
+        return false;
+    };
+
+    Rechner().SpeedButton15->click();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windows.PulseWidthForm.get()));
+    EXPECT_TRUE(Rechner().ultrashortpulses1->isChecked());
+    EXPECT_EQ(windows.PulseWidthForm->FieldEdit(TPulseWidthsSheet::GroupVelocityDispersion)->text(), "44.651795");
+    Rechner().close();
+    EXPECT_EQ(questions.size(), 1);
+
+    windows.PulseWidthForm->close();
+    EXPECT_FALSE(Rechner().ultrashortpulses1->isChecked());
+    EXPECT_FALSE(Rechner().SpeedButton15->isChecked());
+    Rechner().ultrashortpulses1->trigger();
+    EXPECT_TRUE(windows.PulseWidthForm->isVisible());
+    windows.PulseWidthForm->close();
+}
+
 } // namespace quorbel

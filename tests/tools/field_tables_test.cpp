@@ -6,6 +6,7 @@
 #include "PlainNumber.h"
 #include "RefractionSheet.h"
 #include "PulstrainsSheet.h"
+#include "PulseWidthsSheet.h"
 #include "ValueWithUnit.h"
 #include "WithElementsSheet.h"
 
@@ -30,6 +31,7 @@ const TNamedTable Tables[] = {
     {"spectral unit conversion", ConversionTable},
     {"refraction", RefractionTable},
     {"pulse trains", PulstrainsTable},
+    {"ultrashort pulses", PulseWidthsTable},
 };
 
 // "+inf", "-inf" or a plain number.

@@ -1,0 +1,47 @@
+#pragma once
+// The ultrashort pulses window: its sheet's fourteen fields in three groups,
+// the pulse shape and glass type drop-downs, and the time-bandwidth box. The
+// chirped pulse group is greyed for the sech^2 shape.
+
+#include "PulseWidthsSheet.h"
+#include "ToolWindow.h"
+
+#include <functional>
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+
+namespace quorbel {
+
+class TPulseWidthForm : public TToolWindow {
+    Q_OBJECT
+
+public:
+    explicit TPulseWidthForm(TCalculatorInput& calculator);
+
+    TPulseWidthsSheet sheet;
+
+    QComboBox* ComboBox1; // pulse shape
+    QComboBox* ComboBox9; // glass type
+    QLineEdit* Edit1;     // time-bandwidth product of the shape
+    QGroupBox* ChirpedPulseGroup;
+
+    // Tells the user why a choice was not taken; a message box unless
+    // replaced (tests do).
+    std::function<void(const QString& text)> ShowMessage;
+
+    // The pulse shape and the medium chosen.
+    void ComboBox1Change(int index);
+    void ComboBox9Change(int index);
+    // A unit chosen in a field's drop-down.
+    void ComboBox12Change(QComboBox* sender, int index) { UnitBoxChange(sender, index); }
+
+    // Whether the chirped pulse group is drawn greyed.
+    bool ChirpedGreyed() const;
+
+private:
+    void ShowShape();
+};
+
+} // namespace quorbel

@@ -1,0 +1,129 @@
+#include "PulseWidths.h"
+#include "QtTestApplication.h"
+#include "ToolWindowTesting.h"
+#include "WindowToggles.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include <memory>
+
+namespace quorbel {
+namespace {
+
+using S = TPulseWidthsSheet;
+
+class PulseWidthsWindowTest : public TWindowFixture<TPulseWidthForm> {
+protected:
+    void SetUp() override
+    {
+        TWindowFixture::SetUp();
+        window = std::make_unique<TPulseWidthForm>(calculator);
+        window->ShowMessage = [this](const QString& text) { messages << text; };
+    }
+    QString Shown(int field) const { return window->FieldEdit(field)->text(); }
+
+    TFakeCalculator calculator;
+    QStringList messages;
+};
+
+TEST_F(PulseWidthsWindowTest, ShowsTheStartValuesInItsNamedControls)
+{
+    EXPECT_EQ(window->windowTitle(), "short laser pulses");
+    EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("Edit6"))->text(), "800");
+    EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("Edit15"))->text(), "5.4774");
+    EXPECT_EQ(window->findChild<QComboBox*>(QStringLiteral("ComboBox5"))->currentText(), "m/s");
+    EXPECT_EQ(window->findChild<QComboBox*>(QStringLiteral("ComboBox5"))->itemText(0), "c0");
+    EXPECT_EQ(window->Edit1->text(), "0.441");
+    EXPECT_EQ(window->ComboBox1->currentText(), "gaussian");
+    EXPECT_EQ(window->ComboBox1->itemText(1), "sech^2");
+    const QStringList media = {"BK7", "fused silica", "F2", "SF10", "SF11", "air"};
+    ASSERT_EQ(window->ComboBox9->count(), media.size());
+    for (int item = 0; item < window->ComboBox9->count(); ++item)
+        EXPECT_EQ(window->ComboBox9->itemText(item), media[item]);
+    EXPECT_EQ(window->ComboBox9->currentText(), "BK7");
+    const QStringList groups = {"fourier limited pulse properties", "glass properties",
+                                "chirped pulse properties (estimated from GDD)", "Did you know ..."};
+    QStringList titles;
+    for (const QGroupBox* group : window->findChildren<QGroupBox*>())
+        titles << group->title();
+    EXPECT_EQ(titles, groups);
+    EXPECT_EQ(window->FieldLabel(S::ChirpedTimeBandwidth)->text(), "time bandwidth\nproduct");
+    EXPECT_EQ(window->findChild<QStatusBar*>(), nullptr);
+    EXPECT_EQ(window->height(), window->InfoBox->geometry().top() + window->InfoBox->height() + 51);
+}
+
+TEST_F(PulseWidthsWindowTest, TheResultsAreReadOnlyAndOutOfTheTabOrder)
+{
+    EXPECT_TRUE(window->Edit1->isReadOnly());
+    EXPECT_FALSE(window->Edit1->focusPolicy() & Qt::TabFocus);
+    for (int field = 0; field < window->sheet.FieldCount(); ++field) {
+        QLineEdit* edit = window->FieldEdit(field);
+        EXPECT_EQ(edit->isReadOnly(), S::ReadOnly(field)) << field;
+        EXPECT_EQ(!(edit->focusPolicy() & Qt::TabFocus), S::ReadOnly(field)) << field;
+    }
+    // Paste still reaches a result box.
+    QGuiApplication::clipboard()->setText(QStringLiteral("2"));
+    RightClick(window->FieldEdit(S::Index));
+    window->PopupMenu1Popup();
+    ASSERT_TRUE(window->paste1->isEnabled());
+    window->paste1->trigger();
+    EXPECT_EQ(Shown(S::Index), "2");
+}
+
+TEST_F(PulseWidthsWindowTest, ThePulseShapeSetsTheProductAndGreysTheChirpedGroup)
+{
+    ShowWindow();
+    EXPECT_FALSE(window->ChirpedGreyed());
+    Choose(window->ComboBox1, S::Sech2);
+    EXPECT_EQ(window->Edit1->text(), "0.3148");
+    EXPECT_EQ(Shown(S::Duration), "7.138322");
+    EXPECT_TRUE(window->ChirpedGreyed());
+    Choose(window->ComboBox1, S::Gaussian);
+    EXPECT_EQ(window->Edit1->text(), "0.4413");
+    EXPECT_EQ(Shown(S::Duration), "10.006803");
+    EXPECT_FALSE(window->ChirpedGreyed());
+}
+
+TEST_F(PulseWidthsWindowTest, TheGlassTypeSetsTheMediumOrSaysWhyNot)
+{
+    Choose(window->ComboBox9, static_cast<int>(TGlass::SF11));
+    EXPECT_EQ(Shown(S::GroupVelocityDispersion), "189.63399");
+    EXPECT_TRUE(messages.isEmpty());
+
+    Choose(window->ComboBox9, S::AirMedium);
+    TypeInto(window->FieldEdit(S::CentralWavelength), QStringLiteral("250"));
+    QTest::keyClick(window->FieldEdit(S::CentralWavelength), Qt::Key_Return);
+    ASSERT_EQ(Shown(S::CentralWavelength), "250");
+    Choose(window->ComboBox9, static_cast<int>(TGlass::SF10));
+    EXPECT_EQ(window->ComboBox9->currentText(), "air");
+    EXPECT_EQ(window->sheet.model.medium, S::AirMedium);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].toStdString(), window->sheet.MediumRefusal(static_cast<int>(TGlass::SF10)));
+}
+
+TEST_F(PulseWidthsWindowTest, ClosingClearsTheMenuItemAndTheButton)
+{
+    QAction item(QStringLiteral("ultrashort pulses"));
+    item.setObjectName(QStringLiteral("ultrashortpulses1"));
+    QToolButton button;
+    TWindowToggles toggles;
+    toggles.AddToggle(&item, &button);
+    ASSERT_TRUE(window->RegisterToggle(toggles));
+
+    button.click();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_TRUE(item.isChecked());
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(item.isChecked());
+    EXPECT_FALSE(button.isChecked());
+}
+
+} // namespace
+} // namespace quorbel
