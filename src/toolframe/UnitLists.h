@@ -9,7 +9,6 @@ inline constexpr std::string_view LengthUnits = "m=1,cm=1e-2,mm=1e-3,um=1e-6,nm=
 inline constexpr std::string_view FrequencyUnits = "Hz=1,kHz=1e3,MHz=1e6,GHz=1e9,THz=1e12";
 inline constexpr std::string_view TimeUnits = "s=1,ms=1e-3,us=1e-6,ns=1e-9,ps=1e-12,fs=1e-15";
 inline constexpr std::string_view WavenumberUnits = "1/m=1,1/cm=100,1/mm=1000,1/um=1e6,1/nm=1e9,1/pm=1e12";
-inline constexpr std::string_view TimeUnits = "s=1,ms=1e-3,us=1e-6,ns=1e-9,ps=1e-12,fs=1e-15";
 // A plain fraction (the empty name) or per cent.
 inline constexpr std::string_view FractionUnits = " =1,%=0.01";
 

@@ -65,42 +65,53 @@ TEST_F(GuiTest, ToggleItemsAndButtonsFollowTheirWindows)
         EXPECT_FALSE(c.button->isChecked());
     }
 
-    // Windows that do not exist yet: their items and buttons stay disabled.
-    for (QAction* item : {rechner.focussing1})
-        EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
-    for (QToolButton* button : {rechner.SpeedButton2})
-        EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
 }
 
-TEST_F(GuiTest, ALaterWindowOnlyAttachesItselfToItsToggle)
+TEST_F(GuiTest, EveryToolWindowHasItsToggle)
 {
-    Start();
+    TQuorbelWindows& windows = Start();
     TRechner& rechner = Rechner();
-    QWidget pulseTrains;
-    EXPECT_TRUE(rechner.Toggles().AttachWindow("pulsetrains1", &pulseTrains));
-    EXPECT_FALSE(rechner.Toggles().AttachWindow("pulsetrains1", &pulseTrains)); // once only
-    EXPECT_FALSE(rechner.Toggles().AttachWindow("nosuchitem", &pulseTrains));
-    ASSERT_TRUE(rechner.pulsetrains1->isEnabled());
-    rechner.pulsetrains1->trigger();
-    EXPECT_TRUE(pulseTrains.isVisible());
-    EXPECT_TRUE(rechner.pulsetrains1->isChecked());
-    pulseTrains.hide();
-    EXPECT_FALSE(rechner.pulsetrains1->isChecked());
-
-    QWidget focussing;
-    rechner.Toggles().AttachWindow("focussing1", &focussing);
-    QTest::mouseClick(rechner.SpeedButton2, Qt::LeftButton);
-    EXPECT_TRUE(focussing.isVisible());
-    EXPECT_TRUE(rechner.focussing1->isChecked());
-    focussing.close();
-    EXPECT_FALSE(rechner.SpeedButton2->isChecked());
-    // Each tool button is up or down by itself.
-    QTest::mouseClick(rechner.SpeedButton2, Qt::LeftButton);
-    rechner.pulsetrains1->trigger();
-    EXPECT_TRUE(rechner.SpeedButton2->isChecked());
-    EXPECT_TRUE(focussing.isVisible() && pulseTrains.isVisible());
-    focussing.hide();
-    pulseTrains.hide();
+    struct TToolToggle {
+        QAction* item;
+        QToolButton* button; // null where the window has none
+        QWidget* window;
+    };
+    const TToolToggle toggles[] = {
+        {rechner.FabryPerotcalculations1, rechner.SpeedButton1, windows.FabryPerotForm.get()},
+        {rechner.spectralunitconversion1, rechner.SpeedButton3, windows.ConversionForm.get()},
+        {rechner.refractioncalculations1, rechner.SpeedButton14, windows.RefractionForm.get()},
+        {rechner.ultrashortpulses1, rechner.SpeedButton15, windows.PulseWidthForm.get()},
+        {rechner.pulsetrains1, rechner.SpeedButton4, windows.PulstrainsForm.get()},
+        {rechner.decibels1, nullptr, windows.DecibelForm.get()},
+    };
+    for (const TToolToggle& t : toggles) {
+        SCOPED_TRACE(t.item->objectName().toStdString());
+        ASSERT_TRUE(t.item->isEnabled());
+        EXPECT_FALSE(t.window->isVisible());
+        // A window attaches itself once only.
+        EXPECT_FALSE(rechner.Toggles().AttachWindow(t.item->objectName(), t.window));
+        if (t.button)
+            QTest::mouseClick(t.button, Qt::LeftButton);
+        else
+            t.item->trigger();
+        EXPECT_TRUE(t.window->isVisible());
+        EXPECT_TRUE(t.item->isChecked());
+    }
+    EXPECT_FALSE(rechner.Toggles().AttachWindow("nosuchitem", windows.DecibelForm.get()));
+    // Each toggle is up or down by itself.
+    for (const TToolToggle& t : toggles) {
+        SCOPED_TRACE(t.item->objectName().toStdString());
+        t.window->close();
+        EXPECT_FALSE(t.item->isChecked());
+        if (t.button) {
+            EXPECT_FALSE(t.button->isChecked());
+        }
+        for (const TToolToggle& other : toggles) {
+            if (&other > &t) {
+                EXPECT_TRUE(other.item->isChecked() && other.window->isVisible());
+            }
+        }
+    }
 }
 
 TEST_F(GuiTest, MiniModeHandsItsLineToTheMainWindowAndBack)
