@@ -4,12 +4,16 @@
 // windows hand it.
 
 #include "CalculatorInput.h"
+#include "ToolWindow.h"
+#include "WindowToggles.h"
 #include "QtTestApplication.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QAction>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QStringList>
 #include <QTest>
 
@@ -68,6 +72,28 @@ template <class Owner>
 QComboBox* BoxNamed(const Owner& owner, const char* name)
 {
     return Named<QComboBox>(owner, name);
+}
+
+// The window registered with toggles that hold its menu item (itemName) and
+// a tool button: the button opens it and checks the item; closing it clears
+// both.
+inline void ExpectToggleFollowsWindow(TToolWindow& window, const char* itemName)
+{
+    QAction item(QString::fromLatin1(itemName));
+    item.setObjectName(QString::fromLatin1(itemName));
+    QToolButton button;
+    TWindowToggles toggles;
+    toggles.AddToggle(&item, &button);
+    ASSERT_TRUE(window.RegisterToggle(toggles));
+    EXPECT_FALSE(item.isChecked());
+
+    button.click();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(item.isChecked());
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(item.isChecked());
+    EXPECT_FALSE(button.isChecked());
 }
 
 // Owns the window under test: made by the test's SetUp, destroyed before

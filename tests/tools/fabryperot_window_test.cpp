@@ -157,21 +157,7 @@ TEST_F(FabryPerotWindowTest, TheThroughputBoxesHaveTheirOwnPopupMenu)
 
 TEST_F(FabryPerotWindowTest, ClosingClearsTheMenuItemAndTheButton)
 {
-    QAction item(QStringLiteral("Fabry-Perot"));
-    item.setObjectName(QStringLiteral("FabryPerotcalculations1"));
-    QToolButton button;
-    TWindowToggles toggles;
-    toggles.AddToggle(&item, &button);
-    ASSERT_TRUE(window->RegisterToggle(toggles));
-    EXPECT_FALSE(item.isChecked());
-
-    button.click();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    EXPECT_TRUE(item.isChecked());
-    window->close();
-    EXPECT_FALSE(window->isVisible());
-    EXPECT_FALSE(item.isChecked());
-    EXPECT_FALSE(button.isChecked());
+    ExpectToggleFollowsWindow(*window, "FabryPerotcalculations1");
 }
 
 } // namespace
