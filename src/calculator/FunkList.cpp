@@ -2,6 +2,7 @@
 
 #include "FunkStore.h"
 #include "ListFiles.h"
+#include "ListSaving.h"
 
 namespace quorbel {
 
@@ -22,7 +23,7 @@ TListKind FunctionsKind()
         return lines;
     };
     kind.remove = [](std::string_view name) { Functions.DeleteFunction(name); };
-    kind.save = [] { return SaveFunctions(); };
+    kind.save = SaveFunctionList;
     return kind;
 }
 

@@ -24,7 +24,7 @@ struct TListKind {
     QChar nameEnd;       // the name of a list line is the text before this
     std::function<std::vector<std::string>()> lines; // the store's entries as list lines, in store order
     std::function<void(std::string_view name)> remove;
-    std::function<bool()> save;
+    std::function<bool()> save; // reports a failure itself
 };
 
 class TListWindow : public QWidget {

@@ -2,6 +2,7 @@
 
 #include "FunkStore.h"
 #include "ListFiles.h"
+#include "ListSaving.h"
 
 namespace quorbel {
 
@@ -22,7 +23,7 @@ TListKind VariablesKind()
         return lines;
     };
     kind.remove = [](std::string_view name) { Variables.DeleteVariable(name); };
-    kind.save = [] { return SaveVariables(); };
+    kind.save = SaveVariableList;
     return kind;
 }
 

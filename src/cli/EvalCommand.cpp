@@ -135,12 +135,12 @@ int RunEvalCommand(const std::vector<std::string>& args, std::istream& in, std::
 
     int status = allGood ? 0 : 1;
     if (options.save) {
-        if (!SaveVariables()) {
-            err << "quorbel-eval: cannot write " << VariableListFile << '\n';
+        if (const TSaveResult saved = SaveVariables(); !saved) {
+            err << "quorbel-eval: cannot write " << VariableListFile << ": " << saved.reason << '\n';
             status = 1;
         }
-        if (!SaveFunctions()) {
-            err << "quorbel-eval: cannot write " << FunctionListFile << '\n';
+        if (const TSaveResult saved = SaveFunctions(); !saved) {
+            err << "quorbel-eval: cannot write " << FunctionListFile << ": " << saved.reason << '\n';
             status = 1;
         }
     }
