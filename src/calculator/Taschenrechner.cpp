@@ -27,21 +27,14 @@ namespace quorbel {
 
 namespace {
 
-// The client area at start (538 by 216 outside on the original desktop) and
-// the least it may shrink to (535 wide outside).
+// The client area at start (538 by 216 pixels outside with a usual frame
+// and menu bar) and the least it may shrink to (535 wide outside).
 constexpr QSize InitialClient(530, 170);
 constexpr QSize MinimumClient(527, 96);
 
 std::string ToEngine(const QString& text)
 {
     return text.toStdString();
-}
-
-QString EngineMessage(int code)
-{
-    std::string text;
-    ErrorMessage(code, text);
-    return QString::fromStdString(text);
 }
 
 bool AskYesNo(QWidget* parent, const QString& question)
@@ -128,20 +121,15 @@ void TRechner::DoCalculation()
 
 void TRechner::ShowOutcome(const EvalResult& result)
 {
-    switch (result.code) {
-    case CodeOk:
+    const QString text = QString::fromStdString(OutcomeText(result));
+    ListBox1->addItem(text);
+    // After an error the faulty line stays, to be corrected.
+    if (result.code == CodeOk) {
+        FInputLine = text;
         emit VariablesChanged();
-        FInputLine = QString::fromStdString(FormatResult(result.value));
-        ListBox1->addItem(FInputLine);
-        break;
-    case DefinitionOk:
-        emit FunctionsChanged();
-        ListBox1->addItem(EngineMessage(result.code));
+    } else if (result.code == DefinitionOk) {
         FInputLine.clear();
-        break;
-    default:
-        ListBox1->addItem(QStringLiteral("error: ") + EngineMessage(result.code));
-        break;
+        emit FunctionsChanged();
     }
     ListBox1->scrollToBottom();
     Edit1->setText(FInputLine);

@@ -40,22 +40,16 @@ bool EvaluateLine(const std::string& line, const TEvalOptions& options, std::ost
         out << line << '\n';
     try {
         const EvalResult result = EvaluateExpression(line);
-        if (options.raw) {
+        if (options.raw)
             out << result.code << ' ' << result.position << ' ' << FormatResult(result.value) << '\n';
-        } else if (result.code == 0) {
-            out << FormatResult(result.value) << '\n';
-        } else if (result.code == 108) {
-            std::string message;
-            ErrorMessage(result.code, message);
-            out << message << '\n';
-        } else {
-            std::string message;
-            ErrorMessage(result.code, message);
-            out << "error: " << message << '\n';
-        }
-        return result.code == 0 || result.code == 108;
+        else
+            out << OutcomeText(result) << '\n';
+        return Succeeded(result.code);
     } catch (const FloatingPointFault& fault) {
-        out << (options.raw ? "FAULT " : "error: ") << fault.what() << '\n';
+        if (options.raw)
+            out << "FAULT " << fault.what() << '\n';
+        else
+            out << OutcomeText(fault) << '\n';
         return false;
     }
 }
