@@ -4,7 +4,6 @@
 
 #include <QCloseEvent>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QPushButton>
 
 namespace quorbel {
@@ -40,9 +39,9 @@ TForm5::TForm5(TRechner& rechner, QWidget* parent)
     Edit1 = new TInputLine(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(2 * ButtonWidth, 1, ClientWidth - 2 * ButtonWidth, ClientHeight - 2);
-    Edit1->installEventFilter(this);
 
     connect(Edit1, &QLineEdit::textChanged, this, [this](const QString& text) { rechner_.SetInputLine(text); });
+    connect(Edit1, &TInputLine::EnterPressed, this, [this] { Edit1Enter(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
 }
@@ -80,33 +79,7 @@ void TForm5::Edit1Enter()
 
 void TForm5::BitBtn4Click()
 {
-    Edit1->clear();
-    Edit1->setFocus();
-}
-
-bool TForm5::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != Edit1 || event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-    const auto modifiers =
-        key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        Edit1Enter();
-        return true;
-    case Qt::Key_Escape:
-        BitBtn4Click();
-        return true;
-    case Qt::Key_X:
-        if (modifiers != Qt::ControlModifier)
-            return false;
-        DefineAsVariable(Edit1, Edit1->text());
-        return true;
-    default:
-        return false;
-    }
+    Edit1->NewExpression();
 }
 
 } // namespace quorbel

@@ -26,7 +26,6 @@ public:
     TInputLine* Edit1 = nullptr;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -71,6 +71,7 @@ TRechner::TRechner(QWidget* parent) : QMainWindow(parent)
 
     connect(Edit1, &QLineEdit::textChanged, this, [this](const QString& text) { Edit1Change(text); });
     connect(Edit1, &TInputLine::Exited, this, [this] { Edit1Exit(); });
+    connect(Edit1, &TInputLine::EnterPressed, this, [this] { Edit1Enter(); });
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { ListBox1DblClick(); });
     connect(SpeedButton7, &QToolButton::clicked, this, [] { Degrees = true; });
     connect(SpeedButton8, &QToolButton::clicked, this, [] { Degrees = false; });
@@ -256,8 +257,7 @@ void TRechner::SpeedButton11Click()
 
 void TRechner::SpeedButton12Click()
 {
-    Edit1->clear();
-    Edit1->setFocus();
+    Edit1->NewExpression();
 }
 
 void TRechner::copyalltoclipboard1Click()
@@ -297,8 +297,6 @@ bool TRechner::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     if (FKeyPreview && FormKeyDown(watched, key))
         return true;
-    if (watched == Edit1)
-        return Edit1KeyPress(key);
     if (watched == ListBox1)
         return ListBox1KeyPress(key);
     return false;

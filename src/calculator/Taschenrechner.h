@@ -137,7 +137,6 @@ private:
 
     // Keys, in RechnerKeys.cpp
     bool FormKeyDown(QObject* watched, QKeyEvent* key);
-    bool Edit1KeyPress(QKeyEvent* key);
     bool ListBox1KeyPress(QKeyEvent* key);
     void Edit1Enter();
     void RecallHistory(int step);
