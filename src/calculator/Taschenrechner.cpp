@@ -198,6 +198,8 @@ void TRechner::BringCalculatorToFront()
     show();
     raise();
     activateWindow();
+    // The next keys go into the input line, wherever the focus was before.
+    Edit1->setFocus();
 }
 
 void TRechner::Edit1Change(const QString& text)
