@@ -8,6 +8,7 @@
 #include "HistoryText.h"
 #include "InfoTips.h"
 #include "ListFiles.h"
+#include "ListSaving.h"
 #include "SettingsStore.h"
 #include "Version.h"
 #include "rechnerinfo.h"
@@ -42,6 +43,18 @@ bool AskYesNo(QWidget* parent, const QString& question)
     return QMessageBox::question(parent, QString::fromLatin1(ApplicationTitle), question,
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
            == QMessageBox::Yes;
+}
+
+TRechner::TSaveAnswer AskSaveDiscardCancel(QWidget* parent, const QString& question)
+{
+    // Escape and the close box cancel.
+    switch (QMessageBox::question(parent, QString::fromLatin1(ApplicationTitle), question,
+                                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                  QMessageBox::Save)) {
+    case QMessageBox::Save: return TRechner::TSaveAnswer::Save;
+    case QMessageBox::Discard: return TRechner::TSaveAnswer::Discard;
+    default: return TRechner::TSaveAnswer::Cancel;
+    }
 }
 
 } // namespace
@@ -84,6 +97,7 @@ TRechner::TRechner(QWidget* parent) : QMainWindow(parent)
     installEventFilter(this);
 
     ConfirmQuit = [this](const QString& question) { return AskYesNo(this, question); };
+    AskSaveChanges = [this](const QString& question) { return AskSaveDiscardCancel(this, question); };
 
     ReloadFunctions();
     Edit1->setFocus();
@@ -313,8 +327,30 @@ bool TRechner::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
+bool TRechner::SaveChangesBeforeQuitting()
+{
+    if (!ListsChangedSinceSaved() || !AskSaveChanges)
+        return true;
+    switch (AskSaveChanges(QStringLiteral("Save the changed variables and functions before quitting?"))) {
+    case TSaveAnswer::Save: {
+        // Both are tried, as their Save buttons would; a failure is reported
+        // and keeps the program running.
+        const bool variables = SaveVariableList();
+        const bool functions = SaveFunctionList();
+        return variables && functions;
+    }
+    case TSaveAnswer::Discard:
+        return true;
+    case TSaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
 bool TRechner::FormCloseQuery()
 {
+    if (!SaveChangesBeforeQuitting())
+        return false;
     if (!OtherWindowsVisible())
         return true;
     return ConfirmQuit && ConfirmQuit(QStringLiteral("There are other Quorbel windows open. Do you really want to quit?"));

@@ -5,6 +5,7 @@
 #include "Evaluate.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLocale>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -224,6 +225,70 @@ TEST_F(GuiTest, QuittingAsksOnlyWhileOtherWindowsAreVisible)
     EXPECT_EQ(questions.size(), 2);
     EXPECT_EQ(closed.count(), 4);
     windows.IndexForm->hide();
+}
+
+TEST_F(GuiTest, QuittingWithChangedDefinitionsOffersToSaveThem)
+{
+    WriteFile("variable.lst", "set a:=1\r\n");
+    TQuorbelWindows& windows = Start();
+    QSignalSpy closed(&Rechner(), &TRechner::Closed);
+    QStringList questions;
+    auto answer = TRechner::TSaveAnswer::Cancel;
+    Rechner().AskSaveChanges = [&](const QString& question) {
+        questions << question;
+        return answer;
+    };
+    Rechner().ConfirmQuit = [&](const QString& question) {
+        questions << question;
+        return true;
+    };
+    const auto quit = [&] {
+        Rechner().show();
+        Rechner().close();
+    };
+    const QString save = "Save the changed variables and functions before quitting?";
+
+    quit(); // nothing changed since reading
+    EXPECT_EQ(closed.count(), 1);
+    Calculate("set a:=1");
+    quit(); // the same again
+    EXPECT_EQ(closed.count(), 2);
+    EXPECT_EQ(questions, QStringList());
+
+    Rechner().show();
+    Calculate("set b:=2");
+    quit();
+    EXPECT_EQ(questions, QStringList({save}));
+    EXPECT_TRUE(Rechner().isVisible());
+    EXPECT_EQ(closed.count(), 2);
+
+    answer = TRechner::TSaveAnswer::Discard;
+    windows.Form4->show();
+    quit();
+    EXPECT_EQ(questions, QStringList({save, save, "There are other Quorbel windows open. Do you really want to quit?"}));
+    EXPECT_EQ(closed.count(), 3);
+    EXPECT_EQ(ReadFile("variable.lst"), "set a:=1\r\n");
+    EXPECT_EQ(ReadFile("function.lst"), "<missing>");
+    windows.Form4->hide();
+
+    // Save quits only when both lists were written.
+    answer = TRechner::TSaveAnswer::Save;
+    ASSERT_TRUE(QFile::setPermissions("variable.lst", QFileDevice::ReadOwner));
+    quit();
+    EXPECT_EQ(closed.count(), 3);
+    ASSERT_EQ(faults_.size(), 1);
+    EXPECT_TRUE(faults_[0].startsWith("Could not save variable.lst: ")) << faults_[0].toStdString();
+    EXPECT_EQ(ReadFile("function.lst"), "");
+
+    ASSERT_TRUE(QFile::setPermissions("variable.lst", QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    questions.clear();
+    quit();
+    EXPECT_EQ(questions, QStringList({save}));
+    EXPECT_EQ(closed.count(), 4);
+    EXPECT_EQ(ReadFile("variable.lst"), "set a:=1\r\nset b:=2\r\n");
+    quit(); // saved: no question
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_EQ(closed.count(), 5);
 }
 
 TEST_F(GuiTest, AFloatingPointFaultIsReportedAndTheProgramGoesOn)
