@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QPushButton>
+#include <QTimer>
 
 namespace quorbel {
 
@@ -14,6 +15,8 @@ constexpr int ClientHeight = 24;
 constexpr int ButtonWidth = 24;
 } // namespace
 
+// A caption bar and nothing else: the window manager is asked for no close,
+// minimise or maximise box (not every one obliges).
 TForm5::TForm5(TRechner& rechner, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       rechner_(rechner)
@@ -68,6 +71,25 @@ void TForm5::closeEvent(QCloseEvent* event)
     rechner_.SetInputLineText(Edit1->text());
     rechner_.BringCalculatorToFront();
     rechner_.Edit1->setFocus();
+}
+
+void TForm5::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // A window manager that draws a minimise box anyway would leave nothing
+    // on screen, the main window being hidden: minimising returns to the
+    // main window as closing does, once the state change is through.
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        QTimer::singleShot(0, this, [this] { ReturnFromMinimised(); });
+}
+
+void TForm5::ReturnFromMinimised()
+{
+    if (!isMinimized())
+        return;
+    // Shown normally the next time mini mode is entered.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    close();
 }
 
 void TForm5::Edit1Enter()

@@ -27,10 +27,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void Edit1Enter();
     void BitBtn4Click();
+    void ReturnFromMinimised();
 
     TRechner& rechner_;
 };

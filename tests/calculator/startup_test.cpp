@@ -180,6 +180,24 @@ TEST_F(GuiTest, ClosingTheMiniWindowAnyWayReturnsToTheMainWindow)
     EXPECT_TRUE(Rechner().isVisible());
 }
 
+TEST_F(GuiTest, MinimisingTheMiniWindowReturnsToTheMainWindow)
+{
+    TQuorbelWindows& windows = Start();
+    TForm5& mini = *windows.Form5;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Rechner().Mini1->trigger();
+        ASSERT_TRUE(mini.isVisible());
+        ASSERT_FALSE(mini.isMinimized());
+        QTest::keyClicks(mini.Edit1, "+1");
+        const QString line = mini.Edit1->text();
+        mini.setWindowState(mini.windowState() | Qt::WindowMinimized); // as a window manager's box does
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Rechner().isVisible(); }));
+        EXPECT_FALSE(mini.isVisible());
+        EXPECT_EQ(Rechner().Edit1->text(), line);
+    }
+}
+
 TEST_F(GuiTest, QuittingAsksOnlyWhileOtherWindowsAreVisible)
 {
     TQuorbelWindows& windows = Start();
