@@ -68,6 +68,9 @@ void TForm5::closeEvent(QCloseEvent* event)
     event->accept();
     if (rechner_.HasClosed())
         return;
+    // Gone before the main window comes back: a window manager that places
+    // a window clear of the others would otherwise move it away from here.
+    hide();
     rechner_.SetInputLineText(Edit1->text());
     rechner_.BringCalculatorToFront();
     rechner_.Edit1->setFocus();

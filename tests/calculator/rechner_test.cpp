@@ -5,9 +5,11 @@
 #include "Evaluate.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include <iterator>
@@ -380,6 +382,19 @@ TEST_F(GuiTest, PastedLineBreaksAreDroppedAtTheEndAndSpacedInside)
     QTest::keyClicks(Rechner().Edit1, "*2");
     QTest::keyClick(Rechner().Edit1, Qt::Key_Return);
     EXPECT_EQ(History().last(), "3");
+}
+
+TEST_F(GuiTest, LongHistoryLinesScrollSidewaysInsteadOfBeingCut)
+{
+    Start();
+    const QString line = "1" + QString("+1").repeated(150);
+    Calculate(line);
+    QListWidget* history = Rechner().ListBox1;
+    QApplication::processEvents();
+    const QListWidgetItem* entered = history->item(history->count() - 2);
+    ASSERT_EQ(entered->text(), line);
+    EXPECT_GE(history->visualItemRect(entered).width(), history->fontMetrics().horizontalAdvance(line));
+    EXPECT_GT(history->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(GuiTest, EscapeAndCEmptyTheInputLine)

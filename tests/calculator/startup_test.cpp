@@ -12,8 +12,33 @@
 #include <QToolButton>
 
 #include <cstdio>
+#include <functional>
 
 namespace quorbel {
+
+namespace {
+
+// Runs a check when an object receives an event of one type.
+class TEventWatch : public QObject {
+public:
+    TEventWatch(QObject* watched, QEvent::Type type, std::function<void()> check)
+        : type_(type), check_(std::move(check))
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == type_)
+            check_();
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    std::function<void()> check_;
+};
+
+} // namespace
 
 TEST_F(GuiTest, NumbersUseThePointWhateverTheLocale)
 {
@@ -175,9 +200,14 @@ TEST_F(GuiTest, ClosingTheMiniWindowAnyWayReturnsToTheMainWindow)
     TQuorbelWindows& windows = Start();
     Rechner().Mini1->trigger();
     ASSERT_FALSE(Rechner().isVisible());
+    // The mini window is gone when the main one shows again, so that a
+    // window manager has no reason to place the main window elsewhere.
+    bool miniShownWithMain = true;
+    TEventWatch watch(&Rechner(), QEvent::Show, [&] { miniShownWithMain = windows.Form5->isVisible(); });
     windows.Form5->close(); // as a window manager's close shortcut would
     EXPECT_FALSE(windows.Form5->isVisible());
     EXPECT_TRUE(Rechner().isVisible());
+    EXPECT_FALSE(miniShownWithMain);
 }
 
 TEST_F(GuiTest, MinimisingTheMiniWindowReturnsToTheMainWindow)
