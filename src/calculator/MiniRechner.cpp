@@ -68,12 +68,12 @@ void TForm5::closeEvent(QCloseEvent* event)
     event->accept();
     if (rechner_.HasClosed())
         return;
-    // Gone before the main window comes back: a window manager that places
-    // a window clear of the others would otherwise move it away from here.
+    // Gone before the main window comes back: a window manager that keeps
+    // windows clear of each other would otherwise place the main window
+    // away from where it was.
     hide();
     rechner_.SetInputLineText(Edit1->text());
     rechner_.BringCalculatorToFront();
-    rechner_.Edit1->setFocus();
 }
 
 void TForm5::changeEvent(QEvent* event)
