@@ -362,6 +362,7 @@ void TToolWindow::paste1Click()
     if (!popupEdit_ || FieldLocked(FieldTag(popupEdit_)))
         return;
     popupEdit_->setText(QGuiApplication::clipboard()->text());
+    popupEdit_->setModified(true); // taken even when it repeats the shown text
     Edit1Change(popupEdit_);
 }
 

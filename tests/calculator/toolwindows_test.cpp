@@ -6,6 +6,12 @@
 #include "MediumMenu.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace quorbel {
@@ -148,6 +154,40 @@ TEST_F(GuiTest, TheUltrashortPulsesWindowOpensFromItsButtonAndCountsForQuitting)
     Rechner().ultrashortpulses1->trigger();
     EXPECT_TRUE(windows.PulseWidthForm->isVisible());
     windows.PulseWidthForm->close();
+}
+
+TEST_F(GuiTest, HandingTextToTheCalculatorFocusesItsInputLine)
+{
+    TQuorbelWindows& windows = Start();
+    Calculate("set x:=2");
+    const auto focusHistory = [this] {
+        Rechner().activateWindow();
+        Rechner().ListBox1->setFocus();
+    };
+
+    focusHistory();
+    Rechner().Variablen1->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windows.Form4.get()));
+    windows.Form4->ListBox1->setCurrentRow(0);
+    QTest::mouseClick(windows.Form4->BitBtn4, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Rechner()));
+    QTest::keyClicks(QApplication::focusWidget(), "1");
+    EXPECT_EQ(Rechner().Edit1->text(), "set x:=21");
+
+    Rechner().Edit1->clear();
+    focusHistory();
+    Rechner().SpeedButton1->click();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windows.FabryPerotForm.get()));
+    QLineEdit* spacing = windows.FabryPerotForm->FieldEdit(TFabryPerotSheet::Spacing);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(2, 2), spacing->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(spacing, &rightClick);
+    windows.FabryPerotForm->copytocalculator1->trigger();
+    windows.FabryPerotForm->PopupMenu1->hide();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Rechner()));
+    QTest::keyClicks(QApplication::focusWidget(), "*2");
+    EXPECT_EQ(Rechner().Edit1->text(), "100*2");
+    windows.FabryPerotForm->close();
+    windows.Form4->close();
 }
 
 } // namespace quorbel

@@ -8,11 +8,13 @@
 #include "WindowToggles.h"
 #include "QtTestApplication.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QAction>
 #include <QLineEdit>
+#include <QSet>
 #include <QToolButton>
 #include <QStringList>
 #include <QTest>
@@ -37,6 +39,22 @@ inline void TypeInto(QLineEdit* edit, const QString& text)
     edit->setFocus(Qt::MouseFocusReason);
     edit->selectAll();
     QTest::keyClicks(edit, text);
+}
+
+// Tab from the focused control round the window's tab chain, `rounds` times
+// back to where it started; returns the line edits the focus passed through.
+inline QSet<QLineEdit*> TabAround(int rounds)
+{
+    QWidget* start = QApplication::focusWidget();
+    QSet<QLineEdit*> passed;
+    for (int step = 0; start && rounds > 0 && step < 1000; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            passed << edit;
+        if (QApplication::focusWidget() == start)
+            --rounds;
+    }
+    return passed;
 }
 
 // A right click on the box.
