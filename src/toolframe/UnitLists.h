@@ -1,6 +1,7 @@
 #pragma once
 // Unit lists and intervals that several tool windows' field tables share.
 
+#include <cstddef>
 #include <string_view>
 
 namespace quorbel {
@@ -14,5 +15,33 @@ inline constexpr std::string_view FractionUnits = " =1,%=0.01";
 inline constexpr std::string_view PositiveInterval = "]0,+inf[";
 inline constexpr std::string_view FractionInterval = "[0,1]";
 inline constexpr std::string_view AnyInterval = "]-inf,+inf[";
+
+// The position of the unit called name in a unit list, split as the field
+// splits it (blanks and commas end an entry); -1 when the list has no such
+// unit. Usable in a field table: {"Edit1", "ComboBox1", LengthUnits,
+// UnitIndex(LengthUnits, "mm"), ...}.
+constexpr int UnitIndex(std::string_view units, std::string_view name)
+{
+    const auto blank = [](char c) { return c > 0 && c <= ' '; };
+    std::size_t i = 0;
+    int index = 0;
+    while (i < units.size() && blank(units[i]))
+        ++i;
+    while (i < units.size()) {
+        const std::size_t start = i;
+        while (i < units.size() && !blank(units[i]) && units[i] != ',')
+            ++i;
+        const std::string_view entry = units.substr(start, i - start);
+        if (entry.substr(0, entry.find('=')) == name)
+            return index;
+        ++index;
+        while (i < units.size() && (blank(units[i]) || units[i] == ','))
+            if (units[i++] == ',')
+                break;
+        while (i < units.size() && blank(units[i]))
+            ++i;
+    }
+    return -1;
+}
 
 } // namespace quorbel
