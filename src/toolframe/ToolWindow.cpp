@@ -3,6 +3,7 @@
 #include "CalculatorInput.h"
 #include "FaultReport.h"
 #include "FormatRichEdit.h"
+#include "MediumMenu.h"
 #include "RichEditV2.h"
 #include "VarnexSites.h"
 #include "WindowToggles.h"
@@ -13,7 +14,7 @@
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QFocusEvent>
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -102,7 +103,7 @@ void TToolWindow::BindSheet(TToolSheet& sheet)
         if (!box)
             continue;
         // activated: the user's choice only, not the window's own selections.
-        connect(box, &QComboBox::activated, this, [this, box](int index) { ComboBox1Change(box, index); });
+        connect(box, &QComboBox::activated, this, [this, box](int index) { UnitBoxChange(box, index); });
     }
 }
 
@@ -131,29 +132,33 @@ QWidget* TToolWindow::FieldBox(int field, const QString& label)
 {
     constexpr int EditWidth = 100, UnitBoxWidth = 72;
     auto* box = new QWidget;
-    auto* grid = new QGridLayout(box);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(2);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
     if (!label.isEmpty()) {
         auto* text = new QLabel(label, box);
-        grid->addWidget(text, 0, 0, 1, 2);
+        column->addWidget(text);
         if (field >= static_cast<int>(labels_.size()))
             labels_.resize(static_cast<std::size_t>(field) + 1, nullptr);
         if (field >= 0)
             labels_[static_cast<std::size_t>(field)] = text;
     }
+    auto* row = new QHBoxLayout;
+    row->setSpacing(4);
     if (QLineEdit* edit = FieldEdit(field)) {
         edit->setFixedWidth(EditWidth);
-        grid->addWidget(edit, 1, 0);
+        row->addWidget(edit);
     }
     if (QComboBox* unitBox = FieldUnitBox(field)) {
         unitBox->setFixedWidth(UnitBoxWidth);
-        grid->addWidget(unitBox, 1, 1);
+        row->addWidget(unitBox);
     } else {
         // Keeps the edit box where its neighbours with units have theirs.
-        grid->addItem(new QSpacerItem(UnitBoxWidth, 0), 1, 1);
+        row->addSpacerItem(new QSpacerItem(UnitBoxWidth, 0, QSizePolicy::Fixed));
     }
+    // Under a label wider than the boxes, they keep to the left edge.
+    column->addLayout(row);
+    column->setAlignment(row, Qt::AlignLeft);
     return box;
 }
 
@@ -241,6 +246,16 @@ void TToolWindow::AddMenu(QMenu* menu)
     menuBar()->insertMenu(additionalinfo1, menu);
 }
 
+TMediumMenu* TToolWindow::AddMediumMenu(const QString& title, TMedium& medium,
+                                        std::function<TIndexForm&()> indexDialog)
+{
+    SetStatusText(QString::fromStdString(medium.StatusText()));
+    auto* menu = new TMediumMenu(this, title, medium, std::move(indexDialog),
+                                 [this](const QString& text) { SetStatusText(text); });
+    AddMenu(menu->Menu);
+    return menu;
+}
+
 TToolWindow::TClipboardItems TToolWindow::AddClipboardItems(QMenu* menu, const QString& suffix)
 {
     TClipboardItems items{};
@@ -306,7 +321,7 @@ bool TToolWindow::Edit1KeyPress(QObject* sender, int key)
     }
 }
 
-void TToolWindow::ComboBox1Change(QComboBox* sender, int index)
+void TToolWindow::UnitBoxChange(QComboBox* sender, int index)
 {
     if (sheet_)
         sheet_->UnitChange(FieldTag(sender), index);

@@ -4,16 +4,18 @@
 // (copy, paste, copy to calculator), entry on leaving a box or on Enter,
 // Escape, the "hide info" toggle and the info box "Did you know ..." with a new
 // random text at every activation and the maker's web sites on a right click.
-// A window derives from it, binds its sheet, lays out its own controls and
-// adds its own menus.
+// A window derives from it, binds its sheet, describes its body as a layout
+// table and adds its own menus.
 
 #include "FieldWidgets.h"
+#include "ToolLayout.h"
 #include "ToolSheet.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,6 +30,9 @@ class QStatusBar;
 namespace quorbel {
 
 class TCalculatorInput;
+class TIndexForm;
+class TMedium;
+class TMediumMenu;
 class TRichEditV2;
 class TWindowToggles;
 
@@ -73,7 +78,9 @@ public:
     void Edit1Change(QObject* sender);
     // Enter and Escape; returns whether the key was used up.
     bool Edit1KeyPress(QObject* sender, int key);
-    virtual void ComboBox1Change(QComboBox* sender, int index);
+    // A unit chosen in a field's drop-down; a window whose own drop-downs
+    // share the handler sorts them out first.
+    virtual void UnitBoxChange(QComboBox* sender, int index);
     void PopupMenu1Popup();
     void copy1Click();
     void paste1Click();
@@ -114,16 +121,17 @@ protected:
     // once, early in the derived constructor; then take the widgets with
     // FieldEdit/FieldUnitBox to lay them out.
     void BindSheet(TToolSheet& sheet);
-    // Puts body (the window's own controls) above the info box, fixes the
-    // window's width and sets its height with the info shown. Call once, at
-    // the end of the derived constructor, after any status bar was made.
-    void ArrangeWindow(QWidget* body);
-    // The field's edit box with its unit drop-down beside it, under its label
-    // when one is given. Every edit box and every unit box has the same width,
-    // so fields stacked in a column line up.
-    QWidget* FieldBox(int field, const QString& label = QString());
+    // Builds the window's body from its layout table above the info box,
+    // fixes the window's width and sets its height with the info shown. Call
+    // once, at the end of the derived constructor, after any status bar was
+    // made (AddMediumMenu makes one).
+    void ArrangeWindow(const TLayoutColumn& body);
     // A menu of the window's own, placed before "hide info".
     void AddMenu(QMenu* menu);
+    // The medium menu (objectName "speedoflight1") under the window's own
+    // title, placed before "hide info", its status text in the status bar.
+    // The dialog is asked for only when "user defined" is chosen.
+    TMediumMenu* AddMediumMenu(const QString& title, TMedium& medium, std::function<TIndexForm&()> indexDialog);
 
     // copy / paste / copy to calculator for another edit-box pop-up menu,
     // named "copy" + suffix and so on, acting on the edit box it was opened on.
@@ -140,6 +148,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ArrangeWindow(QWidget* body);
+    QWidget* BuildColumn(const TLayoutColumn& column, int rowGap);
+    // The field's edit box with its unit drop-down beside it, under its label
+    // when one is given. Every edit box and every unit box has the same width,
+    // so fields stacked in a column line up.
+    QWidget* FieldBox(int field, const QString& label = QString());
     void ApplyInfoHeight();
     void ShowLock(int field, bool locked);
 

@@ -1,7 +1,6 @@
 #pragma once
 // Unit lists and intervals that several tool windows' field tables share.
 
-#include <cstddef>
 #include <string_view>
 
 namespace quorbel {
@@ -12,36 +11,28 @@ inline constexpr std::string_view WavenumberUnits = "1/m=1,1/cm=100,1/mm=1000,1/
 // A plain fraction (the empty name) or per cent.
 inline constexpr std::string_view FractionUnits = " =1,%=0.01";
 
+// The position of the unit called name in a unit list ("m=1,cm=1e-2"), -1
+// when the list has none of that name. Blanks before a name are skipped, so
+// the plain fraction " =1" is called "".
+constexpr int UnitIndex(std::string_view units, std::string_view name)
+{
+    int index = 0;
+    while (true) {
+        const std::size_t end = units.find(',');
+        std::string_view entry = units.substr(0, end);
+        while (!entry.empty() && entry.front() == ' ')
+            entry.remove_prefix(1);
+        if (entry.substr(0, entry.find('=')) == name)
+            return index;
+        if (end == std::string_view::npos)
+            return -1;
+        units.remove_prefix(end + 1);
+        ++index;
+    }
+}
+
 inline constexpr std::string_view PositiveInterval = "]0,+inf[";
 inline constexpr std::string_view FractionInterval = "[0,1]";
 inline constexpr std::string_view AnyInterval = "]-inf,+inf[";
-
-// The position of the unit called name in a unit list, split as the field
-// splits it (blanks and commas end an entry); -1 when the list has no such
-// unit. Usable in a field table: {"Edit1", "ComboBox1", LengthUnits,
-// UnitIndex(LengthUnits, "mm"), ...}.
-constexpr int UnitIndex(std::string_view units, std::string_view name)
-{
-    const auto blank = [](char c) { return c > 0 && c <= ' '; };
-    std::size_t i = 0;
-    int index = 0;
-    while (i < units.size() && blank(units[i]))
-        ++i;
-    while (i < units.size()) {
-        const std::size_t start = i;
-        while (i < units.size() && !blank(units[i]) && units[i] != ',')
-            ++i;
-        const std::string_view entry = units.substr(start, i - start);
-        if (entry.substr(0, entry.find('=')) == name)
-            return index;
-        ++index;
-        while (i < units.size() && (blank(units[i]) || units[i] == ','))
-            if (units[i++] == ',')
-                break;
-        while (i < units.size() && blank(units[i]))
-            ++i;
-    }
-    return -1;
-}
 
 } // namespace quorbel

@@ -1,12 +1,13 @@
 #pragma once
 // The decibel window: power and voltage ratios, linear and in decibels, with
-// the named scales of the two log drop-downs locking their references.
+// the named scales of the two log drop-downs locking their references. The
+// fields' boxes are reached by field number (FieldEdit, FieldUnitBox) or by
+// their names ("Edit2", "ComboBox3").
 
 #include "DecibelSheet.h"
 #include "ToolWindow.h"
 
 class QComboBox;
-class QLineEdit;
 
 namespace quorbel {
 
@@ -18,15 +19,12 @@ public:
 
     TDecibelSheet sheet;
 
-    QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit8, *Edit9, *Edit11, *Edit13;
-    QComboBox *ComboBox1, *ComboBox2, *ComboBox3, *ComboBox4, *ComboBox8, *ComboBox9, *ComboBox11;
-
     // The power and the voltage log scale chosen.
     void ComboBox3Change(int index);
     void ComboBox8Change(int index);
     // A unit chosen in any other drop-down.
-    void ComboBox12Change(QComboBox* sender, int index);
-    void ComboBox1Change(QComboBox* sender, int index) override;
+    void ComboBox12Change(QComboBox* sender, int index) { TToolWindow::UnitBoxChange(sender, index); }
+    void UnitBoxChange(QComboBox* sender, int index) override;
 };
 
 } // namespace quorbel

@@ -49,13 +49,13 @@ bool TDecibelSheet::Locked(int field) const
 {
     switch (field) {
     case ReferencePower: return powerScale_ != dB;
-    case ReferenceVoltage: return voltageScale_ != dBu;
-    case Termination: return voltageScale_ == dBmV || voltageScale_ == dBv;
+    case ReferenceVoltage: return voltageScale_ != VoltageDb;
+    case Termination: return voltageScale_ == dBmV || voltageScale_ == dBu;
     default: return false;
     }
 }
 
-void TDecibelSheet::ComboBox3Change(int item)
+void TDecibelSheet::ChoosePowerScale(int item)
 {
     if (item < dB || item > dBf)
         return;
@@ -69,9 +69,9 @@ void TDecibelSheet::ComboBox3Change(int item)
     ValueChanged(ReferencePower);
 }
 
-void TDecibelSheet::ComboBox8Change(int item)
+void TDecibelSheet::ChooseVoltageScale(int item)
 {
-    if (item < dBu || item > dBv)
+    if (item < VoltageDb || item > dBu)
         return;
     voltageScale_ = item;
     SelectUnit(VoltageDecibels, item);

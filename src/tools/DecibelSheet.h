@@ -2,7 +2,7 @@
 // The numbers of the decibel window: an input power against a reference
 // power, linear and in decibels, and the rms voltage the power gives across a
 // termination against a reference voltage, linear and in decibels. A named
-// decibel scale fixes the reference (and for dBmV and dBv the termination).
+// decibel scale fixes the reference (and for dBmV and dBu the termination).
 
 #include "ToolSheet.h"
 #include "UnitLists.h"
@@ -20,15 +20,16 @@ inline constexpr std::string_view VoltageLogUnits = "dB=1,dBV=1,dBmV=1,dBv=1";
 inline constexpr std::string_view TerminationUnits = "MOhm=1e6,kOhm=1e3,Ohm=1,mOhm=1e-3";
 
 inline constexpr std::array<TFieldSpec, 9> DecibelTable = {{
-    {"Edit2", "ComboBox2", PowerUnits, 3, 8, PositiveInterval, "1,2,3,4,6,7"},
-    {"Edit1", "ComboBox1", PowerUnits, 3, 8, PositiveInterval, "2,3"},
+    {"Edit2", "ComboBox2", PowerUnits, UnitIndex(PowerUnits, "W"), 8, PositiveInterval, "1,2,3,4,6,7"},
+    {"Edit1", "ComboBox1", PowerUnits, UnitIndex(PowerUnits, "W"), 8, PositiveInterval, "2,3"},
     {"Edit8", "", "", 0, 8, PositiveInterval, "0,3,4,6,7"},
-    {"Edit3", "ComboBox3", PowerLogUnits, 0, 8, AnyInterval, "0,2,4,6,7"},
-    {"Edit9", "ComboBox9", VoltageUnits, 3, 8, PositiveInterval, "0,2,3,6,7"},
-    {"Edit4", "ComboBox4", VoltageUnits, 3, 8, PositiveInterval, "0,2,3,4,6,7"},
+    {"Edit3", "ComboBox3", PowerLogUnits, UnitIndex(PowerLogUnits, "dB"), 8, AnyInterval, "0,2,4,6,7"},
+    {"Edit9", "ComboBox9", VoltageUnits, UnitIndex(VoltageUnits, "V"), 8, PositiveInterval, "0,2,3,6,7"},
+    {"Edit4", "ComboBox4", VoltageUnits, UnitIndex(VoltageUnits, "V"), 8, PositiveInterval, "0,2,3,4,6,7"},
     {"Edit5", "", "", 0, 8, PositiveInterval, "0,2,3,4,7"},
-    {"Edit11", "ComboBox8", VoltageLogUnits, 0, 8, AnyInterval, "0,2,3,4,6"},
-    {"Edit13", "ComboBox11", TerminationUnits, 2, 3, PositiveInterval, "8,0,2,3,4,5,6,7"},
+    {"Edit11", "ComboBox8", VoltageLogUnits, UnitIndex(VoltageLogUnits, "dB"), 8, AnyInterval, "0,2,3,4,6"},
+    {"Edit13", "ComboBox11", TerminationUnits, UnitIndex(TerminationUnits, "Ohm"), 3, PositiveInterval,
+     "8,0,2,3,4,5,6,7"},
 }};
 
 // x rounded to the nearest multiple of 0.00001, halves to even.
@@ -39,11 +40,14 @@ public:
     // Field numbers.
     enum : int {
         Power, ReferencePower, PowerRatio, PowerDecibels,
-        Voltage, ReferenceVoltage, VoltageRatio, VoltageDecibels, Termination
+        Voltage, ReferenceVoltage, VoltageRatio, VoltageDecibels, Termination, NumberOfFields
     };
+    static_assert(DecibelTable.size() == NumberOfFields);
     // Items of the two log scale drop-downs.
     enum TPowerScale : int { dB, dBK, dBW, dBm, dBf };
-    enum TVoltageScale : int { dBu, dBV, dBmV, dBv }; // dBu: plain "dB"
+    // VoltageDb is the plain "dB" item; dBu is the 0.775 V (into 600 Ohm)
+    // reference, the item the drop-down names "dBv".
+    enum TVoltageScale : int { VoltageDb, dBV, dBmV, dBu };
 
     TDecibelSheet() : TToolSheet(DecibelTable) {}
 
@@ -54,8 +58,8 @@ public:
     // A named scale chosen in the power or voltage log drop-down: it fixes
     // the reference (and the termination) and shows them in their units; P
     // stays. "dB" frees them again, keeping their values.
-    void ComboBox3Change(int item);
-    void ComboBox8Change(int item);
+    void ChoosePowerScale(int item);
+    void ChooseVoltageScale(int item);
     int PowerScale() const { return powerScale_; }
     int VoltageScale() const { return voltageScale_; }
 
@@ -68,7 +72,7 @@ protected:
 
 private:
     int powerScale_ = dB;
-    int voltageScale_ = dBu;
+    int voltageScale_ = VoltageDb;
 };
 
 } // namespace quorbel

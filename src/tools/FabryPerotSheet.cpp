@@ -58,12 +58,13 @@ void TFabryPerotSheet::UpdateModel(int field, double v)
         break;
     case Finesse: F = v; break;
     case ConfocalThroughput:
-        // The confocal interferometer passes at most half the light.
-        if (v > 0 && v < 0.5)
+        // The confocal interferometer passes at most half the light; all
+        // of it (no losses) at the most.
+        if (v > 0 && v <= 0.5)
             L = static_cast<double>((1 - std::sqrt(2 * x)) * (1 - static_cast<long double>(R)));
         break;
     case PlanoThroughput:
-        if (v > 0 && v < 1)
+        if (v > 0 && v <= 1)
             L = static_cast<double>((1 - std::sqrt(x)) * (1 - static_cast<long double>(R)));
         break;
     case MirrorReflectivity:

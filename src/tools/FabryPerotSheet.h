@@ -14,18 +14,18 @@
 namespace quorbel {
 
 inline constexpr std::array<TFieldSpec, 12> FabryPerotTable = {{
-    {"Edit1", "ComboBox1", LengthUnits, 2, 6, PositiveInterval, "1,2,3,4"},
-    {"Edit2", "ComboBox2", FrequencyUnits, 3, 8, PositiveInterval, "0,2,3,4"},
-    {"Edit3", "ComboBox3", WavenumberUnits, 1, 8, PositiveInterval, "0,1,3,4"},
-    {"Edit4", "ComboBox4", FrequencyUnits, 3, 8, PositiveInterval, "0,1,2,4"},
-    {"Edit5", "ComboBox5", WavenumberUnits, 1, 8, PositiveInterval, "0,1,2,3"},
-    {"Edit6", "ComboBox6", FractionUnits, 1, 8, FractionInterval, "5,6,7"},
-    {"Edit7", "ComboBox7", FractionUnits, 1, 8, FractionInterval, "6,5,7"},
+    {"Edit1", "ComboBox1", LengthUnits, UnitIndex(LengthUnits, "mm"), 6, PositiveInterval, "1,2,3,4"},
+    {"Edit2", "ComboBox2", FrequencyUnits, UnitIndex(FrequencyUnits, "GHz"), 8, PositiveInterval, "0,2,3,4"},
+    {"Edit3", "ComboBox3", WavenumberUnits, UnitIndex(WavenumberUnits, "1/cm"), 8, PositiveInterval, "0,1,3,4"},
+    {"Edit4", "ComboBox4", FrequencyUnits, UnitIndex(FrequencyUnits, "GHz"), 8, PositiveInterval, "0,1,2,4"},
+    {"Edit5", "ComboBox5", WavenumberUnits, UnitIndex(WavenumberUnits, "1/cm"), 8, PositiveInterval, "0,1,2,3"},
+    {"Edit6", "ComboBox6", FractionUnits, UnitIndex(FractionUnits, "%"), 8, FractionInterval, "5,6,7"},
+    {"Edit7", "ComboBox7", FractionUnits, UnitIndex(FractionUnits, "%"), 8, FractionInterval, "6,5,7"},
     {"Edit8", "", "", 0, 8, PositiveInterval, "5,6"},
-    {"Edit9", "ComboBox9", FractionUnits, 1, 8, FractionInterval, "11,8,9,10"},
-    {"Edit10", "ComboBox10", FractionUnits, 1, 8, FractionInterval, "11,8,9,10"},
-    {"Edit11", "ComboBox11", FractionUnits, 1, 8, FractionInterval, "10,11,8,9,10"},
-    {"Edit12", "ComboBox12", FractionUnits, 1, 8, FractionInterval, "11,8,9,10"},
+    {"Edit9", "ComboBox9", FractionUnits, UnitIndex(FractionUnits, "%"), 8, FractionInterval, "11,8,9,10"},
+    {"Edit10", "ComboBox10", FractionUnits, UnitIndex(FractionUnits, "%"), 8, FractionInterval, "11,8,9,10"},
+    {"Edit11", "ComboBox11", FractionUnits, UnitIndex(FractionUnits, "%"), 8, FractionInterval, "10,11,8,9,10"},
+    {"Edit12", "ComboBox12", FractionUnits, UnitIndex(FractionUnits, "%"), 8, FractionInterval, "11,8,9,10"},
 }};
 
 class TFabryPerotSheet : public TToolSheet {
@@ -34,8 +34,9 @@ public:
     enum : int {
         Spacing, ConfocalFsr, ConfocalFsrWavenumber, PlanoFsr, PlanoFsrWavenumber,
         ConfocalReflectivity, PlanoReflectivity, Finesse,
-        ConfocalThroughput, PlanoThroughput, MirrorReflectivity, Losses
+        ConfocalThroughput, PlanoThroughput, MirrorReflectivity, Losses, NumberOfFields
     };
+    static_assert(FabryPerotTable.size() == NumberOfFields);
 
     TFabryPerotSheet();
 

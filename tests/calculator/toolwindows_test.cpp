@@ -3,6 +3,7 @@
 // dialog.
 
 #include "GuiTest.h"
+#include "MediumMenu.h"
 
 #include <QAction>
 #include <QToolButton>
@@ -21,7 +22,7 @@ TEST_F(GuiTest, ToolWindowsOpenAndCloseFromTheMainWindow)
     Rechner().SpeedButton1->click();
     ASSERT_TRUE(QTest::qWaitForWindowActive(windows.FabryPerotForm.get()));
     EXPECT_TRUE(Rechner().FabryPerotcalculations1->isChecked());
-    EXPECT_EQ(windows.FabryPerotForm->Edit2->text(), "0.74948115");
+    EXPECT_EQ(windows.FabryPerotForm->FieldEdit(TFabryPerotSheet::ConfocalFsr)->text(), "0.74948115");
 
     double told = 0;
     windows.IndexForm->Answer = [&told](TIndexForm& dialog) {
@@ -30,14 +31,14 @@ TEST_F(GuiTest, ToolWindowsOpenAndCloseFromTheMainWindow)
         dialog.OKButtonClick();
         return dialog.result();
     };
-    windows.FabryPerotForm->userdefined1->trigger();
+    windows.FabryPerotForm->MediumMenu->userdefined1->trigger();
     EXPECT_EQ(told, 1);
-    EXPECT_EQ(windows.FabryPerotForm->Edit2->text(), "0.4996541");
+    EXPECT_EQ(windows.FabryPerotForm->FieldEdit(TFabryPerotSheet::ConfocalFsr)->text(), "0.4996541");
 
     Rechner().decibels1->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowActive(windows.DecibelForm.get()));
     EXPECT_TRUE(Rechner().decibels1->isChecked());
-    EXPECT_EQ(windows.DecibelForm->Edit11->text(), "16.9897");
+    EXPECT_EQ(windows.DecibelForm->FieldEdit(TDecibelSheet::VoltageDecibels)->text(), "16.9897");
 
     windows.FabryPerotForm->close();
     windows.DecibelForm->close();
@@ -46,7 +47,7 @@ TEST_F(GuiTest, ToolWindowsOpenAndCloseFromTheMainWindow)
     EXPECT_FALSE(Rechner().decibels1->isChecked());
     // Closing only hides: the values are there at the next opening.
     Rechner().FabryPerotcalculations1->trigger();
-    EXPECT_EQ(windows.FabryPerotForm->Edit2->text(), "0.4996541");
+    EXPECT_EQ(windows.FabryPerotForm->FieldEdit(TFabryPerotSheet::ConfocalFsr)->text(), "0.4996541");
     windows.FabryPerotForm->close();
 }
 

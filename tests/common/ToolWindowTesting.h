@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 namespace quorbel {
@@ -45,6 +47,27 @@ inline void Choose(QComboBox* box, int index)
 {
     box->setCurrentIndex(index);
     emit box->activated(index);
+}
+
+// A control of a window by its objectName; the test fails when there is none.
+template <class Control, class Owner>
+Control* Named(const Owner& owner, const char* name)
+{
+    auto* control = owner->template findChild<Control*>(QString::fromLatin1(name));
+    EXPECT_NE(control, nullptr) << "no control named " << name;
+    return control;
+}
+
+// A field's edit box and unit drop-down by their names ("Edit1", "ComboBox1").
+template <class Owner>
+QLineEdit* EditNamed(const Owner& owner, const char* name)
+{
+    return Named<QLineEdit>(owner, name);
+}
+template <class Owner>
+QComboBox* BoxNamed(const Owner& owner, const char* name)
+{
+    return Named<QComboBox>(owner, name);
 }
 
 // Owns the window under test: made by the test's SetUp, destroyed before

@@ -43,6 +43,10 @@ TEST(Medium, FixedAirAsTheFabryPerotWindowHasIt)
     w.medium.SelectUserDefined(1.5);
     EXPECT_EQ(w.medium.StatusText(), "index of refraction n=1.5 (user defined), c=199861638.666667 m/s");
     EXPECT_EQ(w.medium.Speed(), 299792458 / 1.5);
+    // Both numbers to 15 digits.
+    w.medium.SelectUserDefined(1.23456789012345);
+    EXPECT_EQ(w.medium.StatusText(),
+              "index of refraction n=1.23456789012345 (user defined), c=242831893.165488 m/s");
 
     w.events.clear();
     w.medium.SelectVacuum();

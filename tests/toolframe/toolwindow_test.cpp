@@ -12,9 +12,9 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -35,16 +35,25 @@ public:
         : TToolWindow(calculator, {QStringLiteral("lens"), QStringLiteral("lens1"), shownMargin, hiddenMargin})
     {
         BindSheet(sheet);
-        auto* body = new QWidget;
-        auto* grid = new QGridLayout(body);
-        for (int field = 0; field < sheet.FieldCount(); ++field) {
-            grid->addWidget(FieldEdit(field), field, 0);
-            if (FieldUnitBox(field))
-                grid->addWidget(FieldUnitBox(field), field, 1);
-        }
+        Glass = new QComboBox;
+        Glass->setObjectName(QStringLiteral("GlassBox"));
+        Glass->addItems({QStringLiteral("BK7"), QStringLiteral("user defined")});
         SetStatusText(QStringLiteral("a lens in air"));
-        ArrangeWindow(body);
+        // Two stacked groups whose first columns differ in width, and a bare
+        // pair of columns below them.
+        ArrangeWindow({
+            LayoutGroup(QStringLiteral("lens"),
+                        {{LayoutField(0, QStringLiteral("focal length, a rather long label")), LayoutField(1)},
+                         {LayoutField(2, QStringLiteral("f-number"))}},
+                        QStringLiteral("LensGroup")),
+            LayoutGroup(QStringLiteral("beam"),
+                        {{LayoutField(3)}, {LayoutGroup(QStringLiteral("fractions"), {{LayoutField(4), LayoutField(5)}}, QStringLiteral("FractionsGroup"))}},
+                        QStringLiteral("BeamGroup")),
+            LayoutColumns({{LayoutText(QStringLiteral("tilt"), QStringLiteral("TiltText")), LayoutField(6)},
+                           {LayoutControl(Glass, QStringLiteral("glass type"))}}),
+        });
     }
+    QComboBox* Glass;
     TLensSheet sheet;
 };
 
@@ -89,6 +98,41 @@ TEST_F(ToolWindowTest, MakesTheFieldWidgetsOfItsTable)
     EXPECT_EQ(percent->itemText(1), "%");
     EXPECT_EQ(window->windowTitle(), "lens");
     EXPECT_EQ(window->minimumSize(), window->maximumSize()); // fixed size
+}
+
+TEST_F(ToolWindowTest, BuildsItsBodyFromTheLayoutTable)
+{
+    ShowWindow();
+    auto* lens = window->findChild<QGroupBox*>(QStringLiteral("LensGroup"));
+    auto* beam = window->findChild<QGroupBox*>(QStringLiteral("BeamGroup"));
+    ASSERT_TRUE(lens && beam);
+    EXPECT_EQ(lens->title(), "lens");
+    EXPECT_TRUE(lens->isAncestorOf(Edit("Edit2")));
+    EXPECT_TRUE(beam->isAncestorOf(Edit("Edit6")));
+    EXPECT_EQ(window->FieldLabel(0)->text(), "focal length, a rather long label");
+    EXPECT_EQ(window->FieldLabel(1), nullptr);
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("TiltText"))->text(), "tilt");
+
+    // Fields stacked in a column sit under each other, their label above.
+    const auto at = [this](QWidget* widget) { return widget->mapTo(window.get(), QPoint(0, 0)); };
+    EXPECT_EQ(at(Edit("Edit1")).x(), at(Edit("Edit2")).x());
+    EXPECT_LT(at(Edit("Edit1")).y(), at(Edit("Edit2")).y());
+    EXPECT_LT(at(window->FieldLabel(0)).y(), at(Edit("Edit1")).y());
+    // The first columns of the stacked groups share one width, so the
+    // sub-group lines up with the field beside the long label.
+    EXPECT_EQ(at(Edit("Edit3")).x(), at(window->findChild<QGroupBox*>(QStringLiteral("FractionsGroup"))).x());
+    // A control the window made itself, under its label, beside the tilt.
+    EXPECT_TRUE(window->Glass->isVisible());
+    EXPECT_GT(at(window->Glass).x(), at(Edit("Edit7")).x());
+    EXPECT_GT(at(window->Glass).y(), at(beam).y() + beam->height());
+
+    // Tab goes through the fields in table order.
+    QStringList order;
+    QWidget* widget = Edit("Edit1");
+    for (int i = 0; i < 200 && order.size() < 7; ++i, widget = widget->nextInFocusChain())
+        if (qobject_cast<QLineEdit*>(widget))
+            order << widget->objectName();
+    EXPECT_EQ(order, (QStringList{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"}));
 }
 
 TEST_F(ToolWindowTest, TakesATypedFieldWhenTheBoxIsLeftOrEnterPressed)

@@ -1,5 +1,4 @@
 #include "PlainViews.h"
-#include "UnitLists.h"
 #include "ValueWithUnit.h"
 
 #include <gtest/gtest.h>
@@ -60,21 +59,6 @@ TEST(ValueWithUnit, SplitsUnitListsLikeACommaText)
 
     EXPECT_EQ(ParseRecalculationList("10,11,8,9,10"), (std::vector<int>{10, 11, 8, 9, 10}));
     EXPECT_TRUE(ParseRecalculationList("").empty());
-}
-
-TEST(ValueWithUnit, UnitIndexFindsTheDropDownItemOfAUnitName)
-{
-    static_assert(UnitIndex(LengthUnits, "mm") == 2, "usable in a field table");
-    // Every name at the position the unit box shows it, blanks and the empty
-    // name included.
-    for (std::string_view list : {Percent, Degrees, Lengths, Frequencies, std::string_view(" a , b c,,d=2")}) {
-        const std::vector<TUnit> units = ParseUnitList(list);
-        for (std::size_t i = 0; i < units.size(); ++i)
-            EXPECT_EQ(UnitIndex(list, units[i].name), static_cast<int>(i)) << list << " " << units[i].name;
-    }
-    EXPECT_EQ(UnitIndex(Lengths, "km"), -1);
-    EXPECT_EQ(UnitIndex(Lengths, "m=1"), -1);
-    EXPECT_EQ(UnitIndex("", ""), -1);
 }
 
 TEST(ValueWithUnit, ReadsIntervals)

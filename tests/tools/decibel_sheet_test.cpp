@@ -42,7 +42,7 @@ TEST_F(DecibelSheetTest, PowerScalesFixAndLockTheReference)
     };
     for (const Case& c : cases) {
         TDecibel sheet;
-        sheet.ComboBox3Change(c.item);
+        sheet.ChoosePowerScale(c.item);
         EXPECT_EQ(Texts(sheet), c.texts) << c.item;
         EXPECT_EQ(sheet.P_ref, c.reference);
         EXPECT_EQ(sheet.Field(S::ReferencePower).Factor(), c.shownFactor);
@@ -51,7 +51,7 @@ TEST_F(DecibelSheetTest, PowerScalesFixAndLockTheReference)
         EXPECT_FALSE(sheet.Locked(S::ReferenceVoltage));
 
         // "dB" frees the reference and keeps it.
-        sheet.ComboBox3Change(S::dB);
+        sheet.ChoosePowerScale(S::dB);
         EXPECT_EQ(Texts(sheet), c.texts) << c.item;
         EXPECT_FALSE(sheet.Locked(S::ReferencePower));
     }
@@ -69,12 +69,12 @@ TEST_F(DecibelSheetTest, VoltageScalesFixReferenceAndTermination)
         // 8.6602540 V shown as 8.660254; voltage decibels to five decimals
         {S::dBmV, true, StartWith({{4, "8.660254"}, {5, "1"}, {6, "8660.254"}, {7, "78.75061"}, {8, "75"}})},
         // unrounded 29.995478
-        {S::dBv, true, StartWith({{4, "24.494897"}, {5, "0.775"}, {6, "31.606319"}, {7, "29.99548"}, {8, "600"}})},
+        {S::dBu, true, StartWith({{4, "24.494897"}, {5, "0.775"}, {6, "31.606319"}, {7, "29.99548"}, {8, "600"}})},
     };
     for (const Case& c : cases) {
         TDecibel sheet;
         sheet.Type(S::Termination, "1000"); // shown as 1e3 with three digits
-        sheet.ComboBox8Change(c.item);
+        sheet.ChooseVoltageScale(c.item);
         TTexts expected = c.texts;
         if (!c.terminationLocked)
             expected = StartWith({{4, "31.622777"}, {6, "31.622777"}, {7, "30"}, {8, "1e3"}});
@@ -83,7 +83,7 @@ TEST_F(DecibelSheetTest, VoltageScalesFixReferenceAndTermination)
         EXPECT_EQ(sheet.Locked(S::Termination), c.terminationLocked);
         EXPECT_FALSE(sheet.Locked(S::ReferencePower));
 
-        sheet.ComboBox8Change(S::dBu);
+        sheet.ChooseVoltageScale(S::VoltageDb);
         EXPECT_EQ(Texts(sheet), expected) << c.item;
         EXPECT_FALSE(sheet.Locked(S::ReferenceVoltage));
         EXPECT_FALSE(sheet.Locked(S::Termination));
@@ -91,7 +91,7 @@ TEST_F(DecibelSheetTest, VoltageScalesFixReferenceAndTermination)
 
     // The fixed reference is shown in millivolts.
     TDecibel sheet;
-    sheet.ComboBox8Change(S::dBmV);
+    sheet.ChooseVoltageScale(S::dBmV);
     EXPECT_EQ(sheet.U_ref, 0.001);
     EXPECT_EQ(sheet.Field(S::ReferenceVoltage).Factor(), 1e-3);
     // A locked field takes no pasted text.

@@ -47,16 +47,16 @@ TEST_F(DecibelWindowTest, ShowsTheStartValuesInItsNamedControls)
 {
     EXPECT_EQ(window->windowTitle(), "decibel conversion");
     const std::pair<QLineEdit*, const char*> edits[] = {
-        {window->Edit2, "1"},  {window->Edit1, "1"},         {window->Edit8, "1"},
-        {window->Edit3, "0"},  {window->Edit9, "7.0710678"}, {window->Edit4, "1"},
-        {window->Edit5, "7.0710678"}, {window->Edit11, "16.9897"}, {window->Edit13, "50"}};
+        {EditNamed(window, "Edit2"), "1"},  {EditNamed(window, "Edit1"), "1"},         {EditNamed(window, "Edit8"), "1"},
+        {EditNamed(window, "Edit3"), "0"},  {EditNamed(window, "Edit9"), "7.0710678"}, {EditNamed(window, "Edit4"), "1"},
+        {EditNamed(window, "Edit5"), "7.0710678"}, {EditNamed(window, "Edit11"), "16.9897"}, {EditNamed(window, "Edit13"), "50"}};
     for (const auto& [edit, text] : edits)
         EXPECT_EQ(edit->text(), text) << edit->objectName().toStdString();
-    EXPECT_EQ(window->ComboBox2->currentText(), "W");
-    EXPECT_EQ(window->ComboBox2->itemText(5), "uW");
-    EXPECT_EQ(window->ComboBox3->currentText(), "dB");
-    EXPECT_EQ(window->ComboBox8->count(), 4);
-    EXPECT_EQ(window->ComboBox11->currentText(), "Ohm");
+    EXPECT_EQ(BoxNamed(window, "ComboBox2")->currentText(), "W");
+    EXPECT_EQ(BoxNamed(window, "ComboBox2")->itemText(5), "uW");
+    EXPECT_EQ(BoxNamed(window, "ComboBox3")->currentText(), "dB");
+    EXPECT_EQ(BoxNamed(window, "ComboBox8")->count(), 4);
+    EXPECT_EQ(BoxNamed(window, "ComboBox11")->currentText(), "Ohm");
     EXPECT_EQ(window->FieldLabel(S::Termination)->text(), "termination");
     EXPECT_EQ(window->findChild<QStatusBar*>(), nullptr);
     EXPECT_EQ(window->height(), window->InfoBox->geometry().top() + window->InfoBox->height() + 51);
@@ -69,32 +69,32 @@ TEST_F(DecibelWindowTest, ThePowerScaleLocksAndGreysTheReference)
     ShowWindow();
     ASSERT_NE(window->palette().color(QPalette::Disabled, QPalette::WindowText),
               window->palette().color(QPalette::Active, QPalette::Text));
-    Choose(window->ComboBox3, S::dBm);
-    EXPECT_EQ(window->Edit3->text(), "30");
-    EXPECT_EQ(window->Edit8->text(), "1000");
-    EXPECT_EQ(window->ComboBox1->currentText(), "mW");
+    Choose(BoxNamed(window, "ComboBox3"), S::dBm);
+    EXPECT_EQ(EditNamed(window, "Edit3")->text(), "30");
+    EXPECT_EQ(EditNamed(window, "Edit8")->text(), "1000");
+    EXPECT_EQ(BoxNamed(window, "ComboBox1")->currentText(), "mW");
     EXPECT_TRUE(Locked(S::ReferencePower));
     EXPECT_FALSE(Locked(S::Power));
 
     // Nothing can be pasted into the fixed reference.
     QGuiApplication::clipboard()->setText(QStringLiteral("5"));
-    RightClick(window->Edit1);
+    RightClick(EditNamed(window, "Edit1"));
     EXPECT_FALSE(window->paste1->isEnabled());
     window->paste1->trigger();
     window->PopupMenu1->hide();
-    EXPECT_EQ(window->Edit1->text(), "1");
+    EXPECT_EQ(EditNamed(window, "Edit1")->text(), "1");
     EXPECT_EQ(window->sheet.P_ref, 0.001);
 
-    Choose(window->ComboBox3, S::dB);
+    Choose(BoxNamed(window, "ComboBox3"), S::dB);
     EXPECT_FALSE(Locked(S::ReferencePower));
-    EXPECT_EQ(window->Edit3->text(), "30");
-    TypeInto(window->Edit1, QStringLiteral("1"));
-    QTest::keyClick(window->Edit1, Qt::Key_Return);
-    EXPECT_EQ(window->Edit3->text(), "30"); // still 1 mW
-    Choose(window->ComboBox1, 3);
-    TypeInto(window->Edit1, QStringLiteral("1"));
-    QTest::keyClick(window->Edit1, Qt::Key_Return);
-    EXPECT_EQ(window->Edit3->text(), "0");
+    EXPECT_EQ(EditNamed(window, "Edit3")->text(), "30");
+    TypeInto(EditNamed(window, "Edit1"), QStringLiteral("1"));
+    QTest::keyClick(EditNamed(window, "Edit1"), Qt::Key_Return);
+    EXPECT_EQ(EditNamed(window, "Edit3")->text(), "30"); // still 1 mW
+    Choose(BoxNamed(window, "ComboBox1"), 3);
+    TypeInto(EditNamed(window, "Edit1"), QStringLiteral("1"));
+    QTest::keyClick(EditNamed(window, "Edit1"), Qt::Key_Return);
+    EXPECT_EQ(EditNamed(window, "Edit3")->text(), "0");
 }
 
 TEST_F(DecibelWindowTest, TheVoltageScaleLocksReferenceAndTermination)
@@ -108,46 +108,46 @@ TEST_F(DecibelWindowTest, TheVoltageScaleLocksReferenceAndTermination)
     const Step steps[] = {
         {S::dBmV, true, true, "1", "mV", "75", "78.75061"},
         {S::dBV, true, false, "1", "V", "75", "18.75061"},
-        {S::dBv, true, true, "0.775", "V", "600", "29.99548"},
-        {S::dBu, false, false, "0.775", "V", "600", "29.99548"},
+        {S::dBu, true, true, "0.775", "V", "600", "29.99548"},
+        {S::VoltageDb, false, false, "0.775", "V", "600", "29.99548"},
     };
     for (const Step& s : steps) {
-        Choose(window->ComboBox8, s.item);
+        Choose(BoxNamed(window, "ComboBox8"), s.item);
         EXPECT_EQ(Locked(S::ReferenceVoltage), s.referenceLocked) << s.item;
         EXPECT_EQ(Locked(S::Termination), s.terminationLocked) << s.item;
-        EXPECT_EQ(window->Edit4->text(), s.reference) << s.item;
-        EXPECT_EQ(window->ComboBox4->currentText(), s.referenceUnit) << s.item;
-        EXPECT_EQ(window->Edit13->text(), s.termination) << s.item;
-        EXPECT_EQ(window->Edit11->text(), s.decibels) << s.item;
-        EXPECT_EQ(window->Edit2->text(), "1") << s.item; // the power stays
+        EXPECT_EQ(EditNamed(window, "Edit4")->text(), s.reference) << s.item;
+        EXPECT_EQ(BoxNamed(window, "ComboBox4")->currentText(), s.referenceUnit) << s.item;
+        EXPECT_EQ(EditNamed(window, "Edit13")->text(), s.termination) << s.item;
+        EXPECT_EQ(EditNamed(window, "Edit11")->text(), s.decibels) << s.item;
+        EXPECT_EQ(EditNamed(window, "Edit2")->text(), "1") << s.item; // the power stays
     }
 }
 
 TEST_F(DecibelWindowTest, TypedDecibelsAndEscape)
 {
     ShowWindow();
-    TypeInto(window->Edit3, QStringLiteral("-3"));
-    QTest::keyClick(window->Edit3, Qt::Key_Return);
-    EXPECT_EQ(window->Edit2->text(), "0.50118723");
+    TypeInto(EditNamed(window, "Edit3"), QStringLiteral("-3"));
+    QTest::keyClick(EditNamed(window, "Edit3"), Qt::Key_Return);
+    EXPECT_EQ(EditNamed(window, "Edit2")->text(), "0.50118723");
 
     // An overflow in the typed expression is reported; the field stays and
     // shows its value again.
     QStringList faults;
     SetFaultPresenter([&faults](const QString& text) { faults << text; });
-    TypeInto(window->Edit2, QStringLiteral("1e200*1e200"));
-    QTest::keyClick(window->Edit2, Qt::Key_Return);
+    TypeInto(EditNamed(window, "Edit2"), QStringLiteral("1e200*1e200"));
+    QTest::keyClick(EditNamed(window, "Edit2"), Qt::Key_Return);
     SetFaultPresenter(nullptr);
     EXPECT_EQ(faults, QStringList{QStringLiteral("Floating point overflow")});
-    EXPECT_EQ(window->Edit2->text(), "0.50118723");
+    EXPECT_EQ(EditNamed(window, "Edit2")->text(), "0.50118723");
     EXPECT_NEAR(window->sheet.P, 0.501187233627272, 1e-15);
 
-    TypeInto(window->Edit11, QStringLiteral("7"));
-    QTest::keyClick(window->Edit11, Qt::Key_Escape);
-    EXPECT_EQ(window->Edit11->text(), "0");
-    EXPECT_EQ(window->Edit2->text(), "0.50118723");
+    TypeInto(EditNamed(window, "Edit11"), QStringLiteral("7"));
+    QTest::keyClick(EditNamed(window, "Edit11"), Qt::Key_Escape);
+    EXPECT_EQ(EditNamed(window, "Edit11")->text(), "0");
+    EXPECT_EQ(EditNamed(window, "Edit2")->text(), "0.50118723");
     // Leaving the box now enters the 0 dB it shows.
-    window->Edit3->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(window->Edit2->text(), "0.02");
+    EditNamed(window, "Edit3")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(EditNamed(window, "Edit2")->text(), "0.02");
 }
 
 TEST_F(DecibelWindowTest, ClosingClearsTheMenuItem)

@@ -46,6 +46,9 @@ TEST_F(FabryPerotSheetTest, TypedEntriesFollowTheFormulasAndTheirConditions)
         {S::ConfocalReflectivity, "0", StartTexts},   // no finesse for 0 % or 100 %
         {S::PlanoReflectivity, "100", StartTexts},
         {S::ConfocalThroughput, "60", StartTexts},    // a confocal FPI passes at most 50 %
+        // the most either passes: no losses at all
+        {S::ConfocalThroughput, "50", StartWith({{8, "50"}, {9, "100"}, {11, "0"}})},
+        {S::PlanoThroughput, "100", StartWith({{8, "50"}, {9, "100"}, {11, "0"}})},
         {S::PlanoThroughput, "25", lossesHalfPercent},
         {S::Losses, "0.5", lossesHalfPercent},
         // losses above 1 - R are cut to 0.99999999 - R

@@ -41,18 +41,18 @@ TEST_F(FabryPerotWindowTest, ShowsTheStartValuesInItsNamedControls)
     EXPECT_EQ(window->windowTitle(), "Fabry-Perot calculations");
     EXPECT_EQ(window->StatusText(), "index of refraction n=1 (vaccum), c=299792458 m/s");
     const std::pair<QLineEdit*, const char*> edits[] = {
-        {window->Edit1, "100"}, {window->Edit2, "0.74948115"}, {window->Edit4, "1.4989623"},
-        {window->Edit8, "10"},  {window->Edit9, "24.5"},       {window->Edit12, "0.3"}};
+        {EditNamed(window, "Edit1"), "100"}, {EditNamed(window, "Edit2"), "0.74948115"}, {EditNamed(window, "Edit4"), "1.4989623"},
+        {EditNamed(window, "Edit8"), "10"},  {EditNamed(window, "Edit9"), "24.5"},       {EditNamed(window, "Edit12"), "0.3"}};
     for (const auto& [edit, text] : edits)
         EXPECT_EQ(edit->text(), text) << edit->objectName().toStdString();
-    EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("Edit10")), window->Edit10);
-    EXPECT_EQ(window->ComboBox1->currentText(), "mm");
-    EXPECT_EQ(window->ComboBox2->currentText(), "GHz");
-    EXPECT_EQ(window->ComboBox5->currentText(), "1/cm");
-    EXPECT_EQ(window->ComboBox12->currentText(), "%");
-    EXPECT_EQ(window->speedoflight1->title(), "index of refraction");
-    EXPECT_EQ(Items(window->speedoflight1), (QStringList{"vacuum (n=1)", "air (n=1.000277)", "user defined"}));
-    EXPECT_TRUE(window->vacuum1->isChecked());
+    EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("Edit10")), EditNamed(window, "Edit10"));
+    EXPECT_EQ(BoxNamed(window, "ComboBox1")->currentText(), "mm");
+    EXPECT_EQ(BoxNamed(window, "ComboBox2")->currentText(), "GHz");
+    EXPECT_EQ(BoxNamed(window, "ComboBox5")->currentText(), "1/cm");
+    EXPECT_EQ(BoxNamed(window, "ComboBox12")->currentText(), "%");
+    EXPECT_EQ(window->MediumMenu->Menu->title(), "index of refraction");
+    EXPECT_EQ(Items(window->MediumMenu->Menu), (QStringList{"vacuum (n=1)", "air (n=1.000277)", "user defined"}));
+    EXPECT_TRUE(window->MediumMenu->vacuum1->isChecked());
     EXPECT_EQ(Items(window->PopupMenu3), (QStringList{"calculate losses", "calculate reflectivity", "-", "copy",
                                                       "paste", "copy to calculator"}));
     EXPECT_EQ(window->height(), window->InfoBox->geometry().top() + window->InfoBox->height() + 69);
@@ -61,32 +61,32 @@ TEST_F(FabryPerotWindowTest, ShowsTheStartValuesInItsNamedControls)
 TEST_F(FabryPerotWindowTest, LeavingATypedBoxUpdatesTheOthers)
 {
     ShowWindow();
-    TypeInto(window->Edit1, QStringLiteral("50"));
-    EXPECT_EQ(window->Edit2->text(), "0.74948115");
-    window->Edit4->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(window->Edit2->text(), "1.4989623");
-    EXPECT_EQ(window->Edit5->text(), "0.1");
+    TypeInto(EditNamed(window, "Edit1"), QStringLiteral("50"));
+    EXPECT_EQ(EditNamed(window, "Edit2")->text(), "0.74948115");
+    EditNamed(window, "Edit4")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(EditNamed(window, "Edit2")->text(), "1.4989623");
+    EXPECT_EQ(EditNamed(window, "Edit5")->text(), "0.1");
 
-    TypeInto(window->Edit8, QStringLiteral("100"));
-    QTest::keyClick(window->Edit8, Qt::Key_Return);
-    EXPECT_EQ(window->Edit7->text(), "96.907368");
-    EXPECT_EQ(window->Edit6->text(), "98.441492");
+    TypeInto(EditNamed(window, "Edit8"), QStringLiteral("100"));
+    QTest::keyClick(EditNamed(window, "Edit8"), Qt::Key_Return);
+    EXPECT_EQ(EditNamed(window, "Edit7")->text(), "96.907368");
+    EXPECT_EQ(EditNamed(window, "Edit6")->text(), "98.441492");
 
     // Leaving Edit4 re-read its rounded 2.9979246 GHz: the spacing is a
     // little under 50 mm but shows as 50 mm, and as 5 cm in its new unit.
     EXPECT_NEAR(window->sheet.d, 0.05, 1e-9);
-    Choose(window->ComboBox1, 1);
-    EXPECT_EQ(window->Edit1->text(), "5");
+    Choose(BoxNamed(window, "ComboBox1"), 1);
+    EXPECT_EQ(EditNamed(window, "Edit1")->text(), "5");
 }
 
 TEST_F(FabryPerotWindowTest, TheMediumMenuSetsTheSpeedOfLight)
 {
-    window->airn10002931->trigger();
-    EXPECT_TRUE(window->airn10002931->isChecked());
-    EXPECT_FALSE(window->vacuum1->isChecked());
+    window->MediumMenu->airn10002931->trigger();
+    EXPECT_TRUE(window->MediumMenu->airn10002931->isChecked());
+    EXPECT_FALSE(window->MediumMenu->vacuum1->isChecked());
     EXPECT_EQ(window->StatusText(), "index of refraction n=1.000277 (air), c=299709438.48554 m/s");
-    EXPECT_EQ(window->Edit2->text(), "0.7492736");
-    EXPECT_EQ(window->Edit3->text(), "0.025");
+    EXPECT_EQ(EditNamed(window, "Edit2")->text(), "0.7492736");
+    EXPECT_EQ(EditNamed(window, "Edit3")->text(), "0.025");
 
     double told = 0;
     dialog.Answer = [&told](TIndexForm& d) {
@@ -95,64 +95,64 @@ TEST_F(FabryPerotWindowTest, TheMediumMenuSetsTheSpeedOfLight)
         d.CancelButtonClick();
         return d.result();
     };
-    window->userdefined1->trigger();
+    window->MediumMenu->userdefined1->trigger();
     EXPECT_DOUBLE_EQ(told, 1.000277);
-    EXPECT_TRUE(window->airn10002931->isChecked());
-    EXPECT_EQ(window->Edit2->text(), "0.7492736");
+    EXPECT_TRUE(window->MediumMenu->airn10002931->isChecked());
+    EXPECT_EQ(EditNamed(window, "Edit2")->text(), "0.7492736");
 
     dialog.Answer = [](TIndexForm& d) {
         d.Edit1->setText(QStringLiteral("1.5"));
         d.OKButtonClick();
         return d.result();
     };
-    window->userdefined1->trigger();
-    EXPECT_TRUE(window->userdefined1->isChecked());
+    window->MediumMenu->userdefined1->trigger();
+    EXPECT_TRUE(window->MediumMenu->userdefined1->isChecked());
     EXPECT_EQ(window->StatusText(), "index of refraction n=1.5 (user defined), c=199861638.666667 m/s");
-    EXPECT_EQ(window->Edit2->text(), "0.4996541");
+    EXPECT_EQ(EditNamed(window, "Edit2")->text(), "0.4996541");
 
-    window->vacuum1->trigger();
+    window->MediumMenu->vacuum1->trigger();
     EXPECT_EQ(window->StatusText(), "index of refraction n=1 (vaccum), c=299792458 m/s");
-    EXPECT_EQ(window->Edit2->text(), "0.74948115");
+    EXPECT_EQ(EditNamed(window, "Edit2")->text(), "0.74948115");
 }
 
 TEST_F(FabryPerotWindowTest, TheThroughputBoxesHaveTheirOwnPopupMenu)
 {
     ShowWindow();
-    RightClick(window->Edit1);
+    RightClick(EditNamed(window, "Edit1"));
     EXPECT_TRUE(window->PopupMenu1->isVisible());
     EXPECT_FALSE(window->PopupMenu3->isVisible());
     window->PopupMenu1->hide();
 
-    RightClick(window->Edit9);
+    RightClick(EditNamed(window, "Edit9"));
     ASSERT_TRUE(window->PopupMenu3->isVisible());
-    EXPECT_EQ(window->PopupEdit(), window->Edit9);
+    EXPECT_EQ(window->PopupEdit(), EditNamed(window, "Edit9"));
     EXPECT_FALSE(window->paste2->isEnabled()); // empty clipboard
     window->copy2->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "24.5");
-    window->Edit9->setText(QStringLiteral("0,5"));
+    EditNamed(window, "Edit9")->setText(QStringLiteral("0,5"));
     window->calculatelosses1->trigger();
     window->PopupMenu3->hide();
-    EXPECT_EQ(window->Edit12->text(), "0.9");
-    EXPECT_EQ(window->Edit10->text(), "1");
+    EXPECT_EQ(EditNamed(window, "Edit12")->text(), "0.9");
+    EXPECT_EQ(EditNamed(window, "Edit10")->text(), "1");
 
-    TypeInto(window->Edit12, QStringLiteral("0.3"));
-    TypeInto(window->Edit11, QStringLiteral("98"));
-    QTest::keyClick(window->Edit11, Qt::Key_Return);
-    EXPECT_EQ(window->Edit10->text(), "72.25");
-    RightClick(window->Edit10);
-    window->Edit10->setText(QStringLiteral("49"));
+    TypeInto(EditNamed(window, "Edit12"), QStringLiteral("0.3"));
+    TypeInto(EditNamed(window, "Edit11"), QStringLiteral("98"));
+    QTest::keyClick(EditNamed(window, "Edit11"), Qt::Key_Return);
+    EXPECT_EQ(EditNamed(window, "Edit10")->text(), "72.25");
+    RightClick(EditNamed(window, "Edit10"));
+    EditNamed(window, "Edit10")->setText(QStringLiteral("49"));
     window->calculatereflectivity1->trigger();
-    EXPECT_EQ(window->Edit11->text(), "99");
-    EXPECT_EQ(window->Edit9->text(), "24.5");
+    EXPECT_EQ(EditNamed(window, "Edit11")->text(), "99");
+    EXPECT_EQ(EditNamed(window, "Edit9")->text(), "24.5");
 
     QGuiApplication::clipboard()->setText(QStringLiteral("20"));
     window->PopupMenu3->hide();
-    RightClick(window->Edit10);
+    RightClick(EditNamed(window, "Edit10"));
     EXPECT_TRUE(window->paste2->isEnabled());
     window->paste2->trigger();
     window->PopupMenu3->hide();
-    EXPECT_EQ(window->Edit10->text(), "20");
-    EXPECT_EQ(window->Edit9->text(), "10");
+    EXPECT_EQ(EditNamed(window, "Edit10")->text(), "20");
+    EXPECT_EQ(EditNamed(window, "Edit9")->text(), "10");
 }
 
 TEST_F(FabryPerotWindowTest, ClosingClearsTheMenuItemAndTheButton)

@@ -1,0 +1,127 @@
+// Builds a tool window's body from its layout table.
+
+#include "ToolLayout.h"
+#include "ToolWindow.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QVariant>
+
+#include <algorithm>
+
+namespace quorbel {
+
+namespace {
+
+constexpr const char* HoldsGroupProperty = "holdsGroup";
+
+void FixWidths(const std::vector<QWidget*>& columns)
+{
+    if (columns.size() < 2)
+        return;
+    int width = 0;
+    for (QWidget* column : columns)
+        width = std::max(width, column->sizeHint().width());
+    for (QWidget* column : columns)
+        column->setFixedWidth(width);
+}
+
+// The same-placed columns of the groups stacked in one column get one width,
+// so that their boxes line up from group to group; the columns of sub-groups
+// all get the widest sub-group's width, so that the sub-group boxes form a
+// tidy grid.
+void LineUpColumns(const std::vector<std::vector<QWidget*>>& groups)
+{
+    std::vector<QWidget*> subGroups;
+    for (const auto& columns : groups)
+        for (QWidget* column : columns)
+            if (column->property(HoldsGroupProperty).toBool())
+                subGroups.push_back(column);
+    FixWidths(subGroups);
+
+    std::size_t most = 0;
+    for (const auto& columns : groups)
+        most = std::max(most, columns.size());
+    for (std::size_t place = 0; place < most; ++place) {
+        std::vector<QWidget*> placed;
+        for (const auto& columns : groups)
+            if (place < columns.size() && !columns[place]->property(HoldsGroupProperty).toBool())
+                placed.push_back(columns[place]);
+        FixWidths(placed);
+    }
+}
+
+QWidget* Labelled(QWidget* control, const QString& label)
+{
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(new QLabel(label, box));
+    layout->addWidget(control);
+    return box;
+}
+
+} // namespace
+
+QWidget* TToolWindow::BuildColumn(const TLayoutColumn& column, int rowGap)
+{
+    auto* widget = new QWidget;
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (rowGap >= 0)
+        layout->setSpacing(rowGap);
+    std::vector<std::vector<QWidget*>> groups;
+    bool holdsGroup = false;
+    for (const TLayoutEntry& entry : column) {
+        switch (entry.kind) {
+        case TLayoutEntry::TKind::Field:
+            layout->addWidget(FieldBox(entry.field, entry.text));
+            break;
+        case TLayoutEntry::TKind::Text: {
+            auto* text = new QLabel(entry.text);
+            text->setObjectName(entry.name);
+            layout->addWidget(text);
+            break;
+        }
+        case TLayoutEntry::TKind::Control:
+            layout->addWidget(entry.text.isEmpty() ? entry.control : Labelled(entry.control, entry.text));
+            break;
+        case TLayoutEntry::TKind::Group:
+        case TLayoutEntry::TKind::Columns: {
+            QWidget* box = entry.kind == TLayoutEntry::TKind::Group ? new QGroupBox(entry.text) : new QWidget;
+            box->setObjectName(entry.name);
+            auto* row = new QHBoxLayout(box);
+            if (entry.kind == TLayoutEntry::TKind::Columns)
+                row->setContentsMargins(0, 0, 0, 0);
+            row->setSpacing(entry.columnGap);
+            std::vector<QWidget*> columns;
+            for (const TLayoutColumn& inner : entry.columns) {
+                columns.push_back(BuildColumn(inner, entry.rowGap));
+                row->addWidget(columns.back());
+            }
+            // A group wider than its columns (a wider neighbour above or
+            // below) keeps them at its left edge.
+            row->addStretch(1);
+            groups.push_back(std::move(columns));
+            layout->addWidget(box);
+            holdsGroup = true;
+            break;
+        }
+        }
+    }
+    if (!holdsGroup)
+        layout->addStretch(1);
+    widget->setProperty(HoldsGroupProperty, holdsGroup);
+    LineUpColumns(groups);
+    return widget;
+}
+
+void TToolWindow::ArrangeWindow(const TLayoutColumn& body)
+{
+    ArrangeWindow(BuildColumn(body, -1));
+}
+
+} // namespace quorbel
