@@ -13,11 +13,13 @@ TQuorbelWindows::TQuorbelWindows()
     // dialog only when the user opens it.
     FabryPerotForm = std::make_unique<TFabryPerotForm>(*Rechner, [this]() -> TIndexForm& { return *IndexForm; });
     IndexForm = std::make_unique<TIndexForm>();
+    FocussingForm = std::make_unique<TFocussingForm>(*Rechner, [this]() -> TIndexForm& { return *IndexForm; });
     DecibelForm = std::make_unique<TDecibelForm>(*Rechner);
 
     Rechner->Toggles().AttachWindow(QStringLiteral("Funktionen1"), Form3.get());
     Rechner->Toggles().AttachWindow(QStringLiteral("Variablen1"), Form4.get());
     FabryPerotForm->RegisterToggle(Rechner->Toggles());
+    FocussingForm->RegisterToggle(Rechner->Toggles());
     DecibelForm->RegisterToggle(Rechner->Toggles());
     Rechner->AddQuitWatchedWindow(Form5.get());
     Rechner->AttachAboutWindow(Form2.get());

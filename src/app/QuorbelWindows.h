@@ -4,6 +4,7 @@
 
 #include "Decibel.h"
 #include "FabryPerot.h"
+#include "Focussing.h"
 #include "FunkList.h"
 #include "IndexDialog.h"
 #include "MiniRechner.h"
@@ -32,6 +33,7 @@ public:
     // window; the one index dialog serves every window with a medium.
     std::unique_ptr<TFabryPerotForm> FabryPerotForm;
     std::unique_ptr<TIndexForm> IndexForm;
+    std::unique_ptr<TFocussingForm> FocussingForm;
     std::unique_ptr<TDecibelForm> DecibelForm;
 };
 

@@ -27,6 +27,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace quorbel {
 
 namespace {
@@ -170,12 +172,28 @@ void TToolWindow::ShowLocks()
         ShowLock(field, sheet_->Locked(field));
 }
 
+void TToolWindow::ShowAsResult(int field)
+{
+    QLineEdit* edit = FieldEdit(field);
+    if (!edit)
+        return;
+    if (!FieldIsResult(field))
+        results_.push_back(field);
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::ClickFocus);
+}
+
+bool TToolWindow::FieldIsResult(int field) const
+{
+    return std::find(results_.begin(), results_.end(), field) != results_.end();
+}
+
 void TToolWindow::ShowLock(int field, bool locked)
 {
     QLineEdit* edit = FieldEdit(field);
     if (!edit)
         return;
-    edit->setReadOnly(locked);
+    edit->setReadOnly(locked || FieldIsResult(field));
     const QColor grey = palette().color(QPalette::Disabled, QPalette::WindowText);
     for (QWidget* widget : {static_cast<QWidget*>(edit), static_cast<QWidget*>(FieldLabel(field)),
                             static_cast<QWidget*>(FieldUnitBox(field))}) {

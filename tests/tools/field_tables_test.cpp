@@ -3,6 +3,7 @@
 
 #include "DecibelSheet.h"
 #include "FabryPerotSheet.h"
+#include "FocussingSheet.h"
 #include "PlainNumber.h"
 #include "ValueWithUnit.h"
 
@@ -24,6 +25,7 @@ struct TNamedTable {
 const TNamedTable Tables[] = {
     {"Fabry-Perot", FabryPerotTable},
     {"decibel", DecibelTable},
+    {"focussing", FocussingTable},
 };
 
 // "+inf", "-inf" or a plain number.
