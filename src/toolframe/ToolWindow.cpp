@@ -223,7 +223,8 @@ void TToolWindow::ArrangeWindow(QWidget* body)
     ShowLocks();
     // The client area keeps its natural size; the window's height then cuts
     // it off below the info box or across it.
-    central_->setFixedSize(central_->sizeHint());
+    const QSize natural = central_->sizeHint();
+    central_->setFixedSize(std::max(natural.width(), statusWidth_), natural.height());
     layout->activate();
     if (statusBar_)
         statusBar_->raise();
@@ -267,6 +268,11 @@ void TToolWindow::AddMenu(QMenu* menu)
 TMediumMenu* TToolWindow::AddMediumMenu(const QString& title, TMedium& medium,
                                         std::function<TIndexForm&()> indexDialog)
 {
+    // The window is fixed in size: it is made wide enough for the medium's
+    // longest status text, so that no index or speed is cut off.
+    SetStatusText(QString::fromStdString(medium.LongestStatusText()));
+    constexpr int StatusBarMargins = 16; // the bar's own around its label
+    statusWidth_ = statusText_->sizeHint().width() + StatusBarMargins;
     SetStatusText(QString::fromStdString(medium.StatusText()));
     auto* menu = new TMediumMenu(this, title, medium, std::move(indexDialog),
                                  [this](const QString& text) { SetStatusText(text); });

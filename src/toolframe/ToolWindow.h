@@ -174,6 +174,7 @@ private:
     QWidget* central_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
     QLabel* statusText_ = nullptr;
+    int statusWidth_ = 0; // what the longest status text needs
 };
 
 } // namespace quorbel

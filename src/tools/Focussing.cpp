@@ -17,7 +17,9 @@ TFocussingForm::TFocussingForm(TCalculatorInput& calculator, std::function<TInde
         ShowAsResult(field);
 
     // The quantities one starts from on the left, what follows from them on
-    // the right.
+    // the right. The regime text sits right under the k-factor: beside it,
+    // it would widen the left column past its neighbours' in the groups
+    // above.
     constexpr int ColumnGap = 16, RowGap = 8;
     ArrangeWindow({
         LayoutGroup(QStringLiteral("focussing lens"),
@@ -33,12 +35,11 @@ TFocussingForm::TFocussingForm(TCalculatorInput& calculator, std::function<TInde
                       LayoutField(S::BeamDiameter, QString::fromUtf8("1/e\u00b2 diameter"))}},
                     {}, ColumnGap, RowGap),
         LayoutGroup(QStringLiteral("diffraction limited focussed spot"),
-                    {{LayoutColumns({{LayoutField(S::KFactor, QStringLiteral("k-factor"))},
-                                     {LayoutText(QString::fromStdString(sheet.Regime()), QStringLiteral("regime"))}},
-                                    ColumnGap),
-                      LayoutField(S::TruncationLosses, QStringLiteral("truncation losses"))},
+                    {{LayoutField(S::KFactor, QStringLiteral("k-factor")),
+                      LayoutText(QString::fromStdString(sheet.Regime()), QStringLiteral("regime"))},
                      {LayoutField(S::SpotFwhm, QString::fromUtf8("FWHM=k*\u03bb/NA")),
-                      LayoutField(S::SpotDiameter, QString::fromUtf8("1/e\u00b2 diameter"))}},
+                      LayoutField(S::SpotDiameter, QString::fromUtf8("1/e\u00b2 diameter")),
+                      LayoutField(S::TruncationLosses, QStringLiteral("truncation losses"))}},
                     {}, ColumnGap, RowGap),
     });
     regime = findChild<QLabel*>(QStringLiteral("regime"));

@@ -1,7 +1,7 @@
 #pragma once
 // The focussing window: its sheet's twelve fields in the groups "focussing
 // lens", "gaussian beam" and "diffraction limited focussed spot" with the
-// regime text beside the k-factor, the medium menu "immersion" with the
+// regime text at the k-factor, the medium menu "immersion" with the
 // status bar. The fields' boxes are reached by field number (FieldEdit,
 // FieldUnitBox) or by their names ("Edit1", "ComboBox2").
 
@@ -27,7 +27,7 @@ public:
     TFocussingSheet sheet;
 
     TMediumMenu* MediumMenu;
-    // Which spot formulas apply, beside the k-factor.
+    // Which spot formulas apply, under the k-factor.
     QLabel* regime;
 };
 

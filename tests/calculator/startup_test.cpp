@@ -66,11 +66,11 @@ TEST_F(GuiTest, ToggleItemsAndButtonsFollowTheirWindows)
     }
 
     // Windows that do not exist yet: their items and buttons stay disabled.
-    for (QAction* item : {rechner.focussing1, rechner.refractioncalculations1,
-                          rechner.spectralunitconversion1, rechner.pulsetrains1, rechner.ultrashortpulses1})
+    for (QAction* item : {rechner.refractioncalculations1, rechner.spectralunitconversion1, rechner.pulsetrains1,
+                          rechner.ultrashortpulses1})
         EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
-    for (QToolButton* button : {rechner.SpeedButton2, rechner.SpeedButton3,
-                                rechner.SpeedButton14, rechner.SpeedButton15, rechner.SpeedButton4})
+    for (QToolButton* button : {rechner.SpeedButton3, rechner.SpeedButton14, rechner.SpeedButton15,
+                                rechner.SpeedButton4})
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
 }
 
@@ -89,19 +89,19 @@ TEST_F(GuiTest, ALaterWindowOnlyAttachesItselfToItsToggle)
     refraction.hide();
     EXPECT_FALSE(rechner.refractioncalculations1->isChecked());
 
-    QWidget focussing;
-    rechner.Toggles().AttachWindow("focussing1", &focussing);
-    QTest::mouseClick(rechner.SpeedButton2, Qt::LeftButton);
-    EXPECT_TRUE(focussing.isVisible());
-    EXPECT_TRUE(rechner.focussing1->isChecked());
-    focussing.close();
-    EXPECT_FALSE(rechner.SpeedButton2->isChecked());
+    QWidget pulses;
+    rechner.Toggles().AttachWindow("ultrashortpulses1", &pulses);
+    QTest::mouseClick(rechner.SpeedButton15, Qt::LeftButton);
+    EXPECT_TRUE(pulses.isVisible());
+    EXPECT_TRUE(rechner.ultrashortpulses1->isChecked());
+    pulses.close();
+    EXPECT_FALSE(rechner.SpeedButton15->isChecked());
     // Each tool button is up or down by itself.
-    QTest::mouseClick(rechner.SpeedButton2, Qt::LeftButton);
+    QTest::mouseClick(rechner.SpeedButton15, Qt::LeftButton);
     rechner.refractioncalculations1->trigger();
-    EXPECT_TRUE(rechner.SpeedButton2->isChecked());
-    EXPECT_TRUE(focussing.isVisible() && refraction.isVisible());
-    focussing.hide();
+    EXPECT_TRUE(rechner.SpeedButton15->isChecked());
+    EXPECT_TRUE(pulses.isVisible() && refraction.isVisible());
+    pulses.hide();
     refraction.hide();
 }
 

@@ -101,6 +101,17 @@ TEST_F(FocussingWindowTest, TheImmersionMenuFollowsTheWavelength)
     EXPECT_TRUE(window->MediumMenu->userdefined1->isChecked());
     EXPECT_EQ(window->StatusText(), "index of refraction n=1.5 (user defined), c=199861638.666667 m/s");
     EXPECT_EQ(Edit("Edit1")->text(), "0.75");
+
+    // The fixed-size window holds the longest status text in full.
+    dialog.Answer = [](TIndexForm& d) {
+        d.Edit1->setText(QStringLiteral("1.23456789012345"));
+        d.OKButtonClick();
+        return d.result();
+    };
+    window->MediumMenu->userdefined1->trigger();
+    const auto* status = window->findChild<QLabel*>(QStringLiteral("StatusText"));
+    EXPECT_EQ(status->text(), "index of refraction n=1.23456789012345 (user defined), c=242831893.165488 m/s");
+    EXPECT_GE(status->width(), status->fontMetrics().horizontalAdvance(status->text()));
 }
 
 TEST_F(FocussingWindowTest, ResultBoxesTakeOnlyPastes)
