@@ -104,6 +104,7 @@ TEST_F(GuiTest, EveryToolWindowHasItsToggle)
     };
     const TToolToggle toggles[] = {
         {rechner.FabryPerotcalculations1, rechner.SpeedButton1, windows.FabryPerotForm.get()},
+        {rechner.focussing1, rechner.SpeedButton2, windows.FocussingForm.get()},
         {rechner.spectralunitconversion1, rechner.SpeedButton3, windows.ConversionForm.get()},
         {rechner.refractioncalculations1, rechner.SpeedButton14, windows.RefractionForm.get()},
         {rechner.ultrashortpulses1, rechner.SpeedButton15, windows.PulseWidthForm.get()},

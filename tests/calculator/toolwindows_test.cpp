@@ -46,6 +46,15 @@ TEST_F(GuiTest, ToolWindowsOpenAndCloseFromTheMainWindow)
     EXPECT_TRUE(Rechner().decibels1->isChecked());
     EXPECT_EQ(windows.DecibelForm->FieldEdit(TDecibelSheet::VoltageDecibels)->text(), "16.9897");
 
+    Rechner().SpeedButton2->click();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windows.FocussingForm.get()));
+    EXPECT_TRUE(Rechner().focussing1->isChecked());
+    EXPECT_EQ(windows.FocussingForm->FieldEdit(TFocussingSheet::SpotFwhm)->text(), "849.9");
+    windows.FocussingForm->MediumMenu->userdefined1->trigger();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(windows.FocussingForm->FieldEdit(TFocussingSheet::SpotFwhm)->text(), "566.6");
+    windows.FocussingForm->close();
+
     windows.FabryPerotForm->close();
     windows.DecibelForm->close();
     EXPECT_FALSE(Rechner().FabryPerotcalculations1->isChecked());
