@@ -141,20 +141,7 @@ TEST_F(FocussingWindowTest, ResultBoxesTakeOnlyPastes)
 
 TEST_F(FocussingWindowTest, ClosingClearsTheMenuItemAndTheButton)
 {
-    QAction item(QStringLiteral("focussing"));
-    item.setObjectName(QStringLiteral("focussing1"));
-    QToolButton button;
-    TWindowToggles toggles;
-    toggles.AddToggle(&item, &button);
-    ASSERT_TRUE(window->RegisterToggle(toggles));
-
-    button.click();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    EXPECT_TRUE(item.isChecked());
-    window->close();
-    EXPECT_FALSE(window->isVisible());
-    EXPECT_FALSE(item.isChecked());
-    EXPECT_FALSE(button.isChecked());
+    ExpectToggleFollowsWindow(*window, "focussing1");
 }
 
 } // namespace
