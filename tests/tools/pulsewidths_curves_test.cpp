@@ -1,0 +1,140 @@
+#include "PulseWidthsCurves.h"
+#include "SheetTest.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quorbel {
+namespace {
+
+using TPulseWidths = TPlain<TPulseWidthsSheet>;
+using S = TPulseWidthsSheet;
+
+int MediumItem(TGlass glass)
+{
+    return static_cast<int>(glass);
+}
+
+const TCurvePoint* PointAt(const TCurvePoints& curve, double x)
+{
+    const auto it = std::find_if(curve.begin(), curve.end(), [x](const TCurvePoint& p) { return p.x == x; });
+    return it == curve.end() ? nullptr : &*it;
+}
+
+// The text a field of the sheet would show for an SI value.
+std::string Shown(const TPulseWidths& sheet, int field, double value)
+{
+    return FieldText(value / sheet.Field(field).Factor(), sheet.Field(field).Precision());
+}
+
+// Trapezoidal area under a curve.
+double Area(const TCurvePoints& curve)
+{
+    double area = 0;
+    for (std::size_t i = 1; i < curve.size(); ++i)
+        area += (curve[i].x - curve[i - 1].x) * (curve[i].y + curve[i - 1].y) / 2;
+    return area;
+}
+
+using PulseWidthsCurvesTest = SheetTest;
+
+TEST_F(PulseWidthsCurvesTest, DispersionCurvesPassThroughTheShownIndexAndGvd)
+{
+    struct Case {
+        int item;
+        std::string wavelength; // nm, typed
+        double low, high;       // the span, nm
+    };
+    const Case cases[] = {
+        {MediumItem(TGlass::BK7), "800", 300, 3000},
+        {MediumItem(TGlass::SF11), "1550", 300, 3000},
+        {MediumItem(TGlass::FusedSilica), "1300", 300, 3000}, // GVD near its zero
+        // below the glass's own range the span reaches down to the wavelength
+        {MediumItem(TGlass::BK7), "210", 210, 3000},
+        // air: from a picometre above where its fit meets the pole
+        {S::AirMedium, "633", 206.1748, 3000},
+        {S::AirMedium, "206.18", 206.1748, 3000},
+    };
+    for (const Case& c : cases) {
+        TPulseWidths sheet;
+        ASSERT_TRUE(sheet.ChooseMedium(c.item));
+        sheet.Type(S::CentralWavelength, c.wavelength);
+        ASSERT_EQ(sheet.Text(S::CentralWavelength), c.wavelength);
+        const std::string label = std::string(S::MediumName(c.item)) + " " + c.wavelength;
+        const double lambda0 = sheet.model.lambda0;
+
+        const TDispersionCurves curves = DispersionCurves(c.item, lambda0);
+        for (const TCurvePoints* curve : {&curves.n, &curves.GVD}) {
+            EXPECT_NEAR(curve->front().x, c.low * 1e-9, 1e-13) << label;
+            EXPECT_NEAR(curve->back().x, c.high * 1e-9, 1e-13) << label;
+            EXPECT_GE(curve->size(), static_cast<std::size_t>(DispersionSamples)) << label;
+            EXPECT_TRUE(std::is_sorted(curve->begin(), curve->end(),
+                                       [](const TCurvePoint& a, const TCurvePoint& b) { return a.x <= b.x; }))
+                << label;
+            EXPECT_TRUE(std::all_of(curve->begin(), curve->end(),
+                                    [](const TCurvePoint& p) { return std::isfinite(p.y); }))
+                << label;
+        }
+        const TCurvePoint* n = PointAt(curves.n, lambda0);
+        const TCurvePoint* gvd = PointAt(curves.GVD, lambda0);
+        ASSERT_TRUE(n && gvd) << label;
+        EXPECT_EQ(Shown(sheet, S::Index, n->y), sheet.Text(S::Index)) << label;
+        EXPECT_EQ(Shown(sheet, S::GroupVelocityDispersion, gvd->y), sheet.Text(S::GroupVelocityDispersion)) << label;
+    }
+}
+
+TEST_F(PulseWidthsCurvesTest, TheIndexFallsAndTheGvdChangesSignAcrossTheSpan)
+{
+    // Normal dispersion in the visible, anomalous beyond fused silica's zero
+    // near 1.27 um.
+    TPulseWidths sheet;
+    ASSERT_TRUE(sheet.ChooseMedium(MediumItem(TGlass::FusedSilica)));
+    const TDispersionCurves curves = DispersionCurves(sheet.model.medium, sheet.model.lambda0);
+    EXPECT_TRUE(std::is_sorted(curves.n.rbegin(), curves.n.rend(),
+                               [](const TCurvePoint& a, const TCurvePoint& b) { return a.y < b.y; }));
+    EXPECT_GT(curves.GVD.front().y, 0);
+    EXPECT_LT(curves.GVD.back().y, 0);
+    const auto zero = std::adjacent_find(curves.GVD.begin(), curves.GVD.end(),
+                                         [](const TCurvePoint& a, const TCurvePoint& b) { return a.y > 0 && b.y <= 0; });
+    ASSERT_NE(zero, curves.GVD.end());
+    EXPECT_NEAR(zero->x, 1.27e-6, 0.03e-6);
+}
+
+TEST_F(PulseWidthsCurvesTest, PulsesBeforeAndAfterThePlateHaveTheShownDurationsAndOneEnergy)
+{
+    struct Case {
+        int shape;
+        std::string thickness; // cm
+    };
+    const Case cases[] = {{S::Gaussian, "1"}, {S::Sech2, "1"}, {S::Gaussian, "1e-6"}, {S::Sech2, "20"}};
+    for (const Case& c : cases) {
+        TPulseWidths sheet;
+        ASSERT_TRUE(sheet.ChooseShape(c.shape));
+        sheet.Type(S::Thickness, c.thickness);
+        const std::string label = std::string(S::ShapeNames[static_cast<std::size_t>(c.shape)]) + " " + c.thickness;
+        const TPulseIntensityCurves curves = PulseIntensityCurves(sheet);
+
+        const double tau0 = sheet.FourierLimitedDuration();
+        const double tauC = sheet.model.tauC;
+        EXPECT_EQ(Shown(sheet, S::Duration, tau0), sheet.Text(S::Duration)) << label;
+        EXPECT_EQ(Shown(sheet, S::ChirpedDuration, tauC), sheet.Text(S::ChirpedDuration)) << label;
+        struct Pulse {
+            const TCurvePoints& curve;
+            double tau, peak;
+        };
+        for (const Pulse& pulse : {Pulse{curves.fourierLimited, tau0, 1}, Pulse{curves.chirped, tauC, tau0 / tauC}}) {
+            ASSERT_TRUE(PointAt(pulse.curve, 0)) << label;
+            EXPECT_EQ(PointAt(pulse.curve, 0)->y, pulse.peak) << label;
+            for (double t : {-pulse.tau / 2, pulse.tau / 2}) {
+                ASSERT_TRUE(PointAt(pulse.curve, t)) << label;
+                EXPECT_NEAR(PointAt(pulse.curve, t)->y, pulse.peak / 2, 1e-12) << label;
+            }
+            EXPECT_EQ(pulse.curve.front().x, -2 * std::max(tau0, tauC)) << label;
+            EXPECT_EQ(pulse.curve.back().x, 2 * std::max(tau0, tauC)) << label;
+        }
+        EXPECT_NEAR(Area(curves.chirped) / Area(curves.fourierLimited), 1, 0.01) << label;
+    }
+}
+
+} // namespace
+} // namespace quorbel
