@@ -30,11 +30,17 @@ TDispersionCurves DispersionCurves(int medium, double lambda0);
 
 struct TPulseIntensityCurves {
     // Intensity relative to the Fourier-limited peak against time (s) from
-    // the pulse centre, over -+2 of the longer of the two durations. The
+    // the pulse centre, over -+2 of the longer of the two durations, both at
+    // the same times. The
     // chirped pulse carries the same energy, so its peak is tau0 / tauC.
     TCurvePoints fourierLimited;
     TCurvePoints chirped;
 };
 TPulseIntensityCurves PulseIntensityCurves(const TPulseWidthsSheet& sheet);
+
+// The window's plot, in the units its fields show: the index and the GVD of
+// the chosen medium against the central wavelength, the central wavelength
+// marked; the pulse before and after the plate against time.
+TPlotData PulseWidthsPlot(const TPulseWidthsSheet& sheet);
 
 } // namespace quorbel

@@ -15,9 +15,9 @@ int MediumItem(TGlass glass)
     return static_cast<int>(glass);
 }
 
-const TCurvePoint* PointAt(const TCurvePoints& curve, double x)
+const TPlotPoint* PointAt(const TCurvePoints& curve, double x)
 {
-    const auto it = std::find_if(curve.begin(), curve.end(), [x](const TCurvePoint& p) { return p.x == x; });
+    const auto it = std::find_if(curve.begin(), curve.end(), [x](const TPlotPoint& p) { return p.x == x; });
     return it == curve.end() ? nullptr : &*it;
 }
 
@@ -69,14 +69,14 @@ TEST_F(PulseWidthsCurvesTest, DispersionCurvesPassThroughTheShownIndexAndGvd)
             EXPECT_NEAR(curve->back().x, c.high * 1e-9, 1e-13) << label;
             EXPECT_GE(curve->size(), static_cast<std::size_t>(DispersionSamples)) << label;
             EXPECT_TRUE(std::is_sorted(curve->begin(), curve->end(),
-                                       [](const TCurvePoint& a, const TCurvePoint& b) { return a.x <= b.x; }))
+                                       [](const TPlotPoint& a, const TPlotPoint& b) { return a.x <= b.x; }))
                 << label;
             EXPECT_TRUE(std::all_of(curve->begin(), curve->end(),
-                                    [](const TCurvePoint& p) { return std::isfinite(p.y); }))
+                                    [](const TPlotPoint& p) { return std::isfinite(p.y); }))
                 << label;
         }
-        const TCurvePoint* n = PointAt(curves.n, lambda0);
-        const TCurvePoint* gvd = PointAt(curves.GVD, lambda0);
+        const TPlotPoint* n = PointAt(curves.n, lambda0);
+        const TPlotPoint* gvd = PointAt(curves.GVD, lambda0);
         ASSERT_TRUE(n && gvd) << label;
         EXPECT_EQ(Shown(sheet, S::Index, n->y), sheet.Text(S::Index)) << label;
         EXPECT_EQ(Shown(sheet, S::GroupVelocityDispersion, gvd->y), sheet.Text(S::GroupVelocityDispersion)) << label;
@@ -91,11 +91,11 @@ TEST_F(PulseWidthsCurvesTest, TheIndexFallsAndTheGvdChangesSignAcrossTheSpan)
     ASSERT_TRUE(sheet.ChooseMedium(MediumItem(TGlass::FusedSilica)));
     const TDispersionCurves curves = DispersionCurves(sheet.model.medium, sheet.model.lambda0);
     EXPECT_TRUE(std::is_sorted(curves.n.rbegin(), curves.n.rend(),
-                               [](const TCurvePoint& a, const TCurvePoint& b) { return a.y < b.y; }));
+                               [](const TPlotPoint& a, const TPlotPoint& b) { return a.y < b.y; }));
     EXPECT_GT(curves.GVD.front().y, 0);
     EXPECT_LT(curves.GVD.back().y, 0);
     const auto zero = std::adjacent_find(curves.GVD.begin(), curves.GVD.end(),
-                                         [](const TCurvePoint& a, const TCurvePoint& b) { return a.y > 0 && b.y <= 0; });
+                                         [](const TPlotPoint& a, const TPlotPoint& b) { return a.y > 0 && b.y <= 0; });
     ASSERT_NE(zero, curves.GVD.end());
     EXPECT_NEAR(zero->x, 1.27e-6, 0.03e-6);
 }
@@ -133,7 +133,47 @@ TEST_F(PulseWidthsCurvesTest, PulsesBeforeAndAfterThePlateHaveTheShownDurationsA
             EXPECT_EQ(pulse.curve.back().x, 2 * std::max(tau0, tauC)) << label;
         }
         EXPECT_NEAR(Area(curves.chirped) / Area(curves.fourierLimited), 1, 0.01) << label;
+        // one time column for both
+        ASSERT_EQ(curves.chirped.size(), curves.fourierLimited.size()) << label;
+        for (std::size_t i = 0; i < curves.chirped.size(); ++i)
+            ASSERT_EQ(curves.chirped[i].x, curves.fourierLimited[i].x) << label;
     }
+}
+
+TEST_F(PulseWidthsCurvesTest, ThePlotIsDrawnInTheUnitsTheFieldsShow)
+{
+    TPulseWidths sheet;
+    sheet.UnitChange(S::CentralWavelength, UnitIndex(LengthUnits, "um"));
+    sheet.UnitChange(S::GroupVelocityDispersion, UnitIndex(GvdUnits, "s^2/m"));
+    sheet.UnitChange(S::Duration, UnitIndex(TimeUnits, "ps"));
+    const TPlotData plot = PulseWidthsPlot(sheet);
+    ASSERT_EQ(plot.charts.size(), 3u);
+    const TPlotChart& index = plot.charts[0];
+    const TPlotChart& gvd = plot.charts[1];
+    const TPlotChart& pulse = plot.charts[2];
+
+    EXPECT_EQ(index.title, "index of refraction of BK7");
+    EXPECT_EQ(index.x.title, "central wavelength (um)");
+    EXPECT_NEAR(index.curves[0].points.front().x, 0.3, 1e-12);
+    EXPECT_NEAR(index.curves[0].points.back().x, 3, 1e-12);
+    ASSERT_EQ(index.marks.size(), 2u);
+    EXPECT_EQ(index.marks[0].label, "central wavelength 0.8 um");
+    EXPECT_NEAR(index.marks[0].x, 0.8, 1e-15);
+    EXPECT_EQ(index.marks[1].label, "n 1.5107762");
+
+    EXPECT_EQ(gvd.x.title, "central wavelength (um)");
+    EXPECT_EQ(gvd.y.title, "g.v. dispersion GVD (s^2/m)");
+    // the curve passes through the marked central wavelength
+    const TPlotPoint* atLambda0 = PointAt(gvd.curves[0].points, index.marks[0].x);
+    ASSERT_TRUE(atLambda0);
+    EXPECT_EQ(FieldText(atLambda0->y, 8), sheet.Text(S::GroupVelocityDispersion));
+    EXPECT_EQ(gvd.marks[1].label, "GVD " + sheet.Text(S::GroupVelocityDispersion) + " s^2/m");
+
+    EXPECT_EQ(pulse.x.title, "time (ps)");
+    ASSERT_EQ(pulse.curves.size(), 2u);
+    EXPECT_EQ(pulse.curves[0].name, "Fourier limited, 0.01 ps");
+    EXPECT_EQ(pulse.curves[1].name, "after 1 cm of BK7, 124.2 fs");
+    EXPECT_NEAR(pulse.curves[1].points.back().x, 0.2484, 1e-4); // 2 chirped durations
 }
 
 } // namespace

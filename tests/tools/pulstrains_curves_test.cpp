@@ -14,19 +14,26 @@ using S = TPulstrainsSheet;
 double At(const TCurvePoints& curve, double x)
 {
     const auto after = std::lower_bound(curve.begin(), curve.end(), x,
-                                        [](const TCurvePoint& p, double t) { return p.x < t; });
+                                        [](const TPlotPoint& p, double t) { return p.x < t; });
     if (after == curve.begin())
         return after->y;
-    const TCurvePoint& a = *(after - 1);
-    const TCurvePoint& b = *after;
+    const TPlotPoint& a = *(after - 1);
+    const TPlotPoint& b = *after;
     return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
 }
 
 bool Increasing(const TCurvePoints& curve)
 {
-    return std::is_sorted(curve.begin(), curve.end(), [](const TCurvePoint& a, const TCurvePoint& b) {
+    return std::is_sorted(curve.begin(), curve.end(), [](const TPlotPoint& a, const TPlotPoint& b) {
         return a.x < b.x;
     });
+}
+
+// One time column serves every pulse of the chart.
+bool SameTimes(const TCurvePoints& a, const TCurvePoints& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const TPlotPoint& p, const TPlotPoint& q) { return p.x == q.x; });
 }
 
 using PulstrainsCurvesTest = SheetTest;
@@ -59,6 +66,7 @@ TEST_F(PulstrainsCurvesTest, ThreePulsesCrossAtTheLevelOfTheStatusText)
         for (int k = -1; k <= 1; ++k) {
             const TCurvePoints& pulse = curves.pulses[static_cast<std::size_t>(k + 1)];
             ASSERT_TRUE(Increasing(pulse)) << label;
+            EXPECT_TRUE(SameTimes(pulse, curves.pulses[0])) << label;
             EXPECT_EQ(pulse.front().x, -1.5 * T) << label;
             EXPECT_EQ(pulse.back().x, 1.5 * T) << label;
             EXPECT_NEAR(At(pulse, k * T), 100, 1e-9) << label << " pulse " << k;
@@ -66,7 +74,7 @@ TEST_F(PulstrainsCurvesTest, ThreePulsesCrossAtTheLevelOfTheStatusText)
             EXPECT_NEAR(At(pulse, k * T - sheet.tau / 2), 50, 1e-6) << label << " pulse " << k;
             EXPECT_NEAR(At(pulse, k * T + sheet.tau / 2), 50, 1e-6) << label << " pulse " << k;
             EXPECT_TRUE(std::all_of(pulse.begin(), pulse.end(),
-                                    [](const TCurvePoint& p) { return std::isfinite(p.y) && p.y >= 0; }))
+                                    [](const TPlotPoint& p) { return std::isfinite(p.y) && p.y >= 0; }))
                 << label;
         }
         // Neighbours meet at the marked level, half a period from each centre.
@@ -103,6 +111,27 @@ TEST_F(PulstrainsCurvesTest, RectangularPulsesHaveUprightEdges)
         EXPECT_NEAR(steps[1], k * T + sheet.tau / 2, 1e-12 * T) << k;
         EXPECT_EQ(At(pulse, k * T), 100) << k;
     }
+}
+
+TEST_F(PulstrainsCurvesTest, ThePlotIsDrawnInThePeriodsUnitWithTheCrossingMarked)
+{
+    TPulstrains sheet;
+    sheet.ComboBox1Change(static_cast<int>(TPulseShape::Sech2));
+    sheet.Type(S::DutyCycle, "45");
+    sheet.UnitChange(S::Period, UnitIndex(TrainDurationUnits, "ps"));
+    const TPlotData plot = PulstrainsPlot(sheet);
+    ASSERT_EQ(plot.charts.size(), 1u);
+    const TPlotChart& chart = plot.charts[0];
+    EXPECT_EQ(chart.title, "three consecutive sech^2 pulses of 5.625e6 fs, 1.25e4 ps apart");
+    EXPECT_EQ(chart.x.title, "time (ps)");
+    ASSERT_EQ(chart.curves.size(), 3u);
+    EXPECT_EQ(chart.curves[1].name, "pulse");
+    EXPECT_NEAR(chart.curves[2].points.front().x, -18750, 1e-6);
+    EXPECT_NEAR(chart.curves[2].points.back().x, 18750, 1e-6);
+    EXPECT_NEAR(At(chart.curves[2].points, 12500), 100, 1e-9);
+    ASSERT_EQ(chart.marks.size(), 1u);
+    EXPECT_EQ(chart.marks[0].label, "pulses crossing at 7.7% level");
+    EXPECT_NEAR(chart.marks[0].y, 7.7, 0.05);
 }
 
 } // namespace
