@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -9,8 +10,7 @@ namespace quorbel {
 
 namespace {
 
-// The fit of the lowest sample stays this far clear of the pole.
-constexpr double PoleClearance = 1e-12;
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 bool IsGlass(int medium)
 {
@@ -24,7 +24,6 @@ TWavelengthSpan DispersionSpan(int medium, double lambda0)
     const TInterval window = ParseInterval(CentralWavelengthInterval);
     TWavelengthSpan span = IsGlass(medium) ? TWavelengthSpan{IndexSearchLow, IndexSearchHigh}
                                            : TWavelengthSpan{window.lower, window.upper};
-    span.low = std::max(span.low, TPulseWidthsSheet::LowestFittedWavelength(medium) + PoleClearance);
     span.low = std::min(span.low, lambda0);
     span.high = std::max(span.high, lambda0);
     return span;
@@ -42,7 +41,9 @@ TDispersionCurves DispersionCurves(int medium, double lambda0)
 
     TDispersionCurves curves;
     for (double wavelength : wavelengths) {
-        const TDispersion dispersion = TPulseWidthsSheet::MediumDispersion(medium, wavelength);
+        TDispersion dispersion{NaN, NaN, NaN};
+        if (TPulseWidthsSheet::CanFit(medium, wavelength))
+            dispersion = TPulseWidthsSheet::MediumDispersion(medium, wavelength);
         curves.n.push_back({wavelength, dispersion.n});
         curves.GVD.push_back({wavelength, dispersion.GVD});
     }
@@ -101,7 +102,7 @@ TPlotData PulseWidthsPlot(const TPulseWidthsSheet& sheet)
     pulse.x.title = WithUnit("time", timeField.UnitName());
     pulse.y.title = "intensity (Fourier-limited peak = 1)";
     pulse.y.lower = 0;
-    pulse.y.upper = 1.05;
+    pulse.y.upper = 1.2; // ticks at 0.3, 0.6, 0.9, the peak clear of the frame
     pulse.curves.push_back(ScaledCurve("Fourier limited, " + ShownWithUnit(sheet, S::Duration),
                                        pulses.fourierLimited, timeField.Factor(), 1));
     pulse.curves.push_back(ScaledCurve("after " + ShownWithUnit(sheet, S::Thickness) + " of " + medium + ", " +

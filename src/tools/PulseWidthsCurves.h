@@ -10,8 +10,7 @@ namespace quorbel {
 
 // The central wavelengths a medium's curves run over, m: 300 nm to 3000 nm
 // for a glass (the range its formula is made for), the central wavelength
-// field's range for air; never where the fit would reach the medium's pole,
-// and always including lambda0.
+// field's range for air; always including lambda0.
 struct TWavelengthSpan {
     double low = 0;
     double high = 0;
@@ -26,6 +25,8 @@ struct TDispersionCurves {
     TCurvePoints GVD; // s^2/m against wavelength (m)
 };
 // By MediumDispersion at each wavelength, as the window computes its fields.
+// Where the fit would reach the medium's pole (air below about 206 nm) there
+// is no value: NaN, which breaks the curve.
 TDispersionCurves DispersionCurves(int medium, double lambda0);
 
 struct TPulseIntensityCurves {

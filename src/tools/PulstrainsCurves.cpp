@@ -32,7 +32,7 @@ TPlotData PulstrainsPlot(const TPulstrainsSheet& sheet)
     chart.x.title = WithUnit("time", periodField.UnitName());
     chart.y.title = "intensity (% of peak)";
     chart.y.lower = 0;
-    chart.y.upper = 105;
+    chart.y.upper = 120; // ticks at whole tens, the peak clear of the frame
     const char* names[] = {"previous pulse", "pulse", "next pulse"};
     for (std::size_t i = 0; i < curves.pulses.size(); ++i)
         chart.curves.push_back(ScaledCurve(names[i], curves.pulses[i], periodField.Factor(), 1));

@@ -51,9 +51,10 @@ TEST_F(PulseWidthsCurvesTest, DispersionCurvesPassThroughTheShownIndexAndGvd)
         {MediumItem(TGlass::FusedSilica), "1300", 300, 3000}, // GVD near its zero
         // below the glass's own range the span reaches down to the wavelength
         {MediumItem(TGlass::BK7), "210", 210, 3000},
-        // air: from a picometre above where its fit meets the pole
-        {S::AirMedium, "633", 206.1748, 3000},
-        {S::AirMedium, "206.18", 206.1748, 3000},
+        // air: the central wavelength's whole range, without values where
+        // the fit would reach the pole
+        {S::AirMedium, "633", 200, 3000},
+        {S::AirMedium, "206.18", 200, 3000},
     };
     for (const Case& c : cases) {
         TPulseWidths sheet;
@@ -71,9 +72,8 @@ TEST_F(PulseWidthsCurvesTest, DispersionCurvesPassThroughTheShownIndexAndGvd)
             EXPECT_TRUE(std::is_sorted(curve->begin(), curve->end(),
                                        [](const TPlotPoint& a, const TPlotPoint& b) { return a.x <= b.x; }))
                 << label;
-            EXPECT_TRUE(std::all_of(curve->begin(), curve->end(),
-                                    [](const TPlotPoint& p) { return std::isfinite(p.y); }))
-                << label;
+            for (const TPlotPoint& p : *curve)
+                EXPECT_EQ(std::isfinite(p.y), S::CanFit(c.item, p.x)) << label << " at " << p.x;
         }
         const TPlotPoint* n = PointAt(curves.n, lambda0);
         const TPlotPoint* gvd = PointAt(curves.GVD, lambda0);
