@@ -1,4 +1,5 @@
 #include "FabryPerotCurves.h"
+#include "PlainNumber.h"
 #include "SheetTest.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ using FabryPerotCurvesTest = SheetTest;
 
 double ShownNumber(const TFabryPerotSheet& sheet, int field)
 {
-    return std::stod(sheet.Text(field));
+    return ReadPlainNumber(sheet.Text(field)).value_or(0);
 }
 
 // The sample nearest to offset x (the shown FSR is rounded, so a narrow
