@@ -13,6 +13,7 @@
 #include <QLogValueAxis>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QXYSeries>
 
 #include <limits>
 
@@ -77,7 +78,16 @@ TEST_F(PlotWindowTest, DrawsEveryChartWithItsAxesCurvesAndMarks)
     window.Draw(one);
     EXPECT_EQ(window.Chart(1), nullptr);
     EXPECT_EQ(window.Chart(0)->series().size(), 1 + 1 + 5);
-    EXPECT_EQ(window.Draws(), 2);
+    // Drawn again alike with moved points and marks: the series follow.
+    one.charts[0].curves[0].points[4] = {4, 7};
+    one.charts[0].marks[0] = MarkVertical(2.5, "v moved");
+    window.Draw(one);
+    const QList<QAbstractSeries*> series = window.Chart(0)->series();
+    ASSERT_EQ(series.size(), 7);
+    EXPECT_EQ(static_cast<QXYSeries*>(series[0])->points().back(), QPointF(4, 7));
+    EXPECT_EQ(series[2]->name(), "v moved");
+    EXPECT_EQ(static_cast<QXYSeries*>(series[2])->points().front().x(), 2.5);
+    EXPECT_EQ(window.Draws(), 3);
 }
 
 TEST_F(PlotWindowTest, ItsMenuCopiesTheImageAndTheData)
