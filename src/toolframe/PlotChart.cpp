@@ -54,24 +54,79 @@ TRange AxisRange(const TPlotAxis& axis, TRange data, bool padded)
     return {data.lower - room, data.upper + room};
 }
 
+// A round step between ticks: 1, 2 or 5 times a power of ten, giving about
+// five ticks over the span.
+double TickStep(double span)
+{
+    if (!(span > 0) || !std::isfinite(span))
+        return 1;
+    const double rough = span / 5;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    const double fraction = rough / power;
+    return (fraction <= 1.5 ? 1 : fraction <= 3.5 ? 2 : fraction <= 7.5 ? 5 : 10) * power;
+}
+
+// Sets what changed only: every change of an axis lays the chart out and
+// moves every series again.
+void SetAxis(QAbstractAxis& axis, const TPlotAxis& wanted, TRange range)
+{
+    const QString title = Text(wanted.title);
+    if (axis.titleText() != title)
+        axis.setTitleText(title);
+    if (auto* linear = qobject_cast<QValueAxis*>(&axis)) {
+        const double step = TickStep(range.upper - range.lower);
+        if (linear->tickInterval() != step)
+            linear->setTickInterval(step);
+        if (linear->min() != range.lower || linear->max() != range.upper)
+            linear->setRange(range.lower, range.upper);
+    } else if (auto* log = qobject_cast<QLogValueAxis*>(&axis)) {
+        if (log->min() != range.lower || log->max() != range.upper)
+            log->setRange(range.lower, range.upper);
+    }
+}
+
 QAbstractAxis* MakeAxis(const TPlotAxis& axis, TRange range)
 {
+    QAbstractAxis* made = nullptr;
     if (axis.logarithmic) {
         auto* log = new QLogValueAxis;
         log->setBase(10);
         log->setLabelFormat(QStringLiteral("%g"));
         log->setMinorTickCount(8);
-        log->setRange(range.lower, range.upper);
-        log->setTitleText(Text(axis.title));
-        return log;
+        made = log;
+    } else {
+        auto* linear = new QValueAxis;
+        // Ticks at round values, wherever the range ends.
+        linear->setTickType(QValueAxis::TicksDynamic);
+        linear->setTickAnchor(0);
+        linear->setLabelFormat(QStringLiteral("%g"));
+        made = linear;
     }
-    auto* linear = new QValueAxis;
-    linear->setRange(range.lower, range.upper);
-    if (!axis.Fixed())
-        linear->applyNiceNumbers();
-    linear->setLabelFormat(QStringLiteral("%g"));
-    linear->setTitleText(Text(axis.title));
-    return linear;
+    SetAxis(*made, axis, range);
+    return made;
+}
+
+// What a series shows: a line, a dot or a band; its place in the plot (the
+// piece of a curve or the mark it draws) decides its look and whether the
+// legend lists it.
+struct TSeriesSpec {
+    enum class TKind { Line, Dot, Band };
+    TKind kind = TKind::Line;
+    QString role; // "curve 0 piece 1", "mark 2"
+    QString name;
+    QList<QPointF> points; // a band's upper edge
+    QList<QPointF> lower;  // a band's lower edge
+};
+
+constexpr const char* RoleProperty = "plotRole";
+
+QList<QPointF> Points(const std::vector<TPlotPoint>& piece)
+{
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(piece.size()));
+    for (const TPlotPoint& point : piece)
+        points.append(QPointF(point.x, point.y));
+    return points;
 }
 
 void Attach(QChart& chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractAxis* y)
@@ -98,13 +153,6 @@ void HideFromLegend(QChart& chart, QAbstractSeries* series)
 
 void DrawChart(QChart& chart, const TPlotChart& data)
 {
-    chart.removeAllSeries();
-    for (QAbstractAxis* axis : chart.axes()) {
-        chart.removeAxis(axis);
-        delete axis;
-    }
-    chart.setTitle(Text(data.title));
-
     const bool logX = data.x.logarithmic, logY = data.y.logarithmic;
     TRange xData, yData;
     std::vector<std::vector<std::vector<TPlotPoint>>> pieces;
@@ -116,8 +164,8 @@ void DrawChart(QChart& chart, const TPlotChart& data)
                 yData.Add(point.y, logY);
             }
     }
+    using K = TPlotMark::TKind;
     for (const TPlotMark& mark : data.marks) {
-        using K = TPlotMark::TKind;
         if (mark.kind == K::Vertical || mark.kind == K::Point || mark.kind == K::Segment)
             xData.Add(mark.x, logX);
         if (mark.kind == K::Segment)
@@ -129,65 +177,96 @@ void DrawChart(QChart& chart, const TPlotChart& data)
     }
     const TRange xRange = AxisRange(data.x, xData, false);
     const TRange yRange = AxisRange(data.y, yData, true);
-    QAbstractAxis* xAxis = MakeAxis(data.x, xRange);
-    QAbstractAxis* yAxis = MakeAxis(data.y, yRange);
-    chart.addAxis(xAxis, Qt::AlignBottom);
-    chart.addAxis(yAxis, Qt::AlignLeft);
-    // The marks span the axes as drawn (nice numbers may have widened them).
-    const auto span = [](QAbstractAxis* axis, TRange range) {
-        if (auto* linear = qobject_cast<QValueAxis*>(axis))
-            return TRange{linear->min(), linear->max()};
-        return range;
-    };
-    const TRange xSpan = span(xAxis, xRange), ySpan = span(yAxis, yRange);
 
-    int shown = 0;
-    for (std::size_t c = 0; c < data.curves.size(); ++c) {
-        QLineSeries* first = nullptr;
-        for (const auto& piece : pieces[c]) {
-            QList<QPointF> points;
-            points.reserve(static_cast<qsizetype>(piece.size()));
-            for (const TPlotPoint& point : piece)
-                points.append(QPointF(point.x, point.y));
-            QLineSeries* series = Line(points);
-            Attach(chart, series, xAxis, yAxis);
-            if (!first) {
-                first = series;
-                series->setName(Text(data.curves[c].name));
-                QPen pen = series->pen();
-                pen.setWidthF(2);
-                series->setPen(pen);
-                ++shown;
-            } else {
-                series->setPen(first->pen());
-                HideFromLegend(chart, series);
-            }
+    // The axes: kept when they are of the same kind, so that a chart drawn
+    // again after an entry only moves its points.
+    QAbstractAxis* xAxis = chart.axes(Qt::Horizontal).value(0);
+    QAbstractAxis* yAxis = chart.axes(Qt::Vertical).value(0);
+    const auto kindFits = [](QAbstractAxis* axis, const TPlotAxis& wanted) {
+        return axis && (axis->type() == QAbstractAxis::AxisTypeLogValue) == wanted.logarithmic;
+    };
+    const bool axesKept = kindFits(xAxis, data.x) && kindFits(yAxis, data.y);
+    if (axesKept) {
+        SetAxis(*xAxis, data.x, xRange);
+        SetAxis(*yAxis, data.y, yRange);
+    } else {
+        chart.removeAllSeries();
+        for (QAbstractAxis* axis : chart.axes()) {
+            chart.removeAxis(axis);
+            delete axis;
         }
+        xAxis = MakeAxis(data.x, xRange);
+        yAxis = MakeAxis(data.y, yRange);
+        chart.addAxis(xAxis, Qt::AlignBottom);
+        chart.addAxis(yAxis, Qt::AlignLeft);
+    }
+    if (chart.title() != Text(data.title))
+        chart.setTitle(Text(data.title));
+    const TRange xSpan = xRange, ySpan = yRange;
+
+    std::vector<TSeriesSpec> specs;
+    for (std::size_t c = 0; c < data.curves.size(); ++c)
+        for (std::size_t p = 0; p < pieces[c].size(); ++p)
+            specs.push_back({TSeriesSpec::TKind::Line, QStringLiteral("curve %1 piece %2").arg(c).arg(p),
+                             Text(data.curves[c].name), Points(pieces[c][p]), {}});
+    for (std::size_t m = 0; m < data.marks.size(); ++m) {
+        const TPlotMark& mark = data.marks[m];
+        TSeriesSpec spec{TSeriesSpec::TKind::Line, QStringLiteral("mark %1").arg(m), Text(mark.label), {}, {}};
+        switch (mark.kind) {
+        case K::Vertical: spec.points = {QPointF(mark.x, ySpan.lower), QPointF(mark.x, ySpan.upper)}; break;
+        case K::Horizontal: spec.points = {QPointF(xSpan.lower, mark.y), QPointF(xSpan.upper, mark.y)}; break;
+        case K::Segment: spec.points = {QPointF(mark.x, mark.y), QPointF(mark.x2, mark.y2)}; break;
+        case K::Point:
+            spec.kind = TSeriesSpec::TKind::Dot;
+            spec.points = {QPointF(mark.x, mark.y)};
+            break;
+        case K::Band:
+            spec.kind = TSeriesSpec::TKind::Band;
+            spec.points = {QPointF(mark.x, ySpan.upper), QPointF(mark.x2, ySpan.upper)};
+            spec.lower = {QPointF(mark.x, ySpan.lower), QPointF(mark.x2, ySpan.lower)};
+            break;
+        }
+        specs.push_back(std::move(spec));
     }
 
-    for (const TPlotMark& mark : data.marks) {
-        using K = TPlotMark::TKind;
+    // The same series as before: only their points and names change.
+    const QList<QAbstractSeries*> present = chart.series();
+    bool same = axesKept && present.size() == static_cast<qsizetype>(specs.size());
+    for (std::size_t i = 0; same && i < specs.size(); ++i)
+        same = present[static_cast<qsizetype>(i)]->property(RoleProperty).toString() == specs[i].role;
+    if (same) {
+        for (std::size_t i = 0; i < specs.size(); ++i) {
+            QAbstractSeries* series = present[static_cast<qsizetype>(i)];
+            if (series->name() != specs[i].name)
+                series->setName(specs[i].name);
+            if (auto* band = qobject_cast<QAreaSeries*>(series)) {
+                band->upperSeries()->replace(specs[i].points);
+                band->lowerSeries()->replace(specs[i].lower);
+            } else {
+                static_cast<QXYSeries*>(series)->replace(specs[i].points);
+            }
+        }
+        return;
+    }
+
+    chart.removeAllSeries();
+    int shown = 0;
+    QLineSeries* firstPiece = nullptr;
+    QString curve;
+    for (const TSeriesSpec& spec : specs) {
         QAbstractSeries* series = nullptr;
-        switch (mark.kind) {
-        case K::Vertical:
-            series = Line({QPointF(mark.x, ySpan.lower), QPointF(mark.x, ySpan.upper)});
-            break;
-        case K::Horizontal:
-            series = Line({QPointF(xSpan.lower, mark.y), QPointF(xSpan.upper, mark.y)});
-            break;
-        case K::Segment:
-            series = Line({QPointF(mark.x, mark.y), QPointF(mark.x2, mark.y2)});
-            break;
-        case K::Point: {
+        switch (spec.kind) {
+        case TSeriesSpec::TKind::Line: series = Line(spec.points); break;
+        case TSeriesSpec::TKind::Dot: {
             auto* dot = new QScatterSeries;
-            dot->append(mark.x, mark.y);
+            dot->replace(spec.points);
             dot->setMarkerSize(9);
             series = dot;
             break;
         }
-        case K::Band: {
-            auto* lower = Line({QPointF(mark.x, ySpan.lower), QPointF(mark.x2, ySpan.lower)});
-            auto* upper = Line({QPointF(mark.x, ySpan.upper), QPointF(mark.x2, ySpan.upper)});
+        case TSeriesSpec::TKind::Band: {
+            auto* upper = Line(spec.points);
+            auto* lower = Line(spec.lower);
             auto* band = new QAreaSeries(upper, lower);
             // The band keeps its edges (it does not own them by itself).
             upper->setParent(band);
@@ -196,8 +275,27 @@ void DrawChart(QChart& chart, const TPlotChart& data)
             break;
         }
         }
-        series->setName(Text(mark.label));
+        series->setName(spec.name);
+        series->setProperty(RoleProperty, spec.role);
         Attach(chart, series, xAxis, yAxis);
+        const bool isCurve = spec.role.startsWith(QLatin1String("curve"));
+        if (isCurve) {
+            auto* line = static_cast<QLineSeries*>(series);
+            const QString owner = spec.role.section(QLatin1Char(' '), 0, 1);
+            if (owner != curve) {
+                // A curve's first piece: a bold line in the legend.
+                curve = owner;
+                firstPiece = line;
+                QPen pen = line->pen();
+                pen.setWidthF(2);
+                line->setPen(pen);
+                ++shown;
+            } else {
+                line->setPen(firstPiece->pen());
+                HideFromLegend(chart, line);
+            }
+            continue;
+        }
         if (auto* line = qobject_cast<QLineSeries*>(series)) {
             QPen pen = line->pen();
             pen.setStyle(Qt::DashLine);
