@@ -4,6 +4,8 @@
 
 #include "Evaluate.h"
 #include "FabryPerot.h"
+#include "PulseWidths.h"
+#include "Pulstrains.h"
 #include "PlotWindow.h"
 #include "QuorbelApplication.h"
 #include "QuorbelWindows.h"
@@ -39,6 +41,8 @@ struct TPlotRow {
 
 const TPlotRow Plots[] = {
     {"fabry-perot", [](TQuorbelWindows& w) -> TToolWindow* { return w.FabryPerotForm.get(); }, "Edit1", {"50", "100"}},
+    {"ultrashort", [](TQuorbelWindows& w) -> TToolWindow* { return w.PulseWidthForm.get(); }, "Edit6", {"800", "1000"}},
+    {"pulse-trains", [](TQuorbelWindows& w) -> TToolWindow* { return w.PulstrainsForm.get(); }, "Edit5", {"45", "30"}},
 };
 
 constexpr int Entries = 6;
