@@ -9,25 +9,48 @@ namespace {
 constexpr double Pi = 3.14159265358979323846;
 constexpr double SpeedOfLight = 299792458;
 
+// The cosines of the fit depend only on the node and the term, so they are
+// computed once, each by the same expression as ever: a plot that fits at a
+// hundred wavelengths then costs a hundred sums, not a hundred thousand
+// cosines.
+struct TChebCosines {
+    std::array<double, ChebTerms> node{};                          // cos(pi (k + 1/2) / N)
+    std::array<std::array<double, ChebTerms>, ChebTerms> term{};   // [j][k]: cos(pi j (k + 1/2) / N)
+};
+
+const TChebCosines& ChebCosines()
+{
+    static const TChebCosines cosines = [] {
+        TChebCosines c;
+        for (int k = 0; k < ChebTerms; ++k)
+            c.node[static_cast<std::size_t>(k)] = std::cos(Pi * (k + 0.5) / ChebTerms);
+        for (int j = 0; j < ChebTerms; ++j)
+            for (int k = 0; k < ChebTerms; ++k)
+                c.term[static_cast<std::size_t>(j)][static_cast<std::size_t>(k)] =
+                    std::cos(Pi * j * (k + 0.5) / ChebTerms);
+        return c;
+    }();
+    return cosines;
+}
+
 } // namespace
 
 // The fit runs in plain double precision with every sum in the order written
 // here; the dispersion digits the window shows depend on it.
 TChebSeries ChebFit(const TIndexFunction& f, double a, double b)
 {
+    const TChebCosines& cosines = ChebCosines();
     const double half = (b - a) / 2;
     const double mid = (b + a) / 2;
     std::array<double, ChebTerms> values{};
-    for (int k = 0; k < ChebTerms; ++k) {
-        const double y = std::cos(Pi * (k + 0.5) / ChebTerms);
-        values[static_cast<std::size_t>(k)] = f(y * half + mid);
-    }
+    for (std::size_t k = 0; k < ChebTerms; ++k)
+        values[k] = f(cosines.node[k] * half + mid);
     TChebSeries c{};
-    for (int j = 0; j < ChebTerms; ++j) {
+    for (std::size_t j = 0; j < ChebTerms; ++j) {
         double sum = 0;
-        for (int k = 0; k < ChebTerms; ++k)
-            sum += values[static_cast<std::size_t>(k)] * std::cos(Pi * j * (k + 0.5) / ChebTerms);
-        c[static_cast<std::size_t>(j)] = 2.0 / ChebTerms * sum;
+        for (std::size_t k = 0; k < ChebTerms; ++k)
+            sum += values[k] * cosines.term[j][k];
+        c[j] = 2.0 / ChebTerms * sum;
     }
     return c;
 }

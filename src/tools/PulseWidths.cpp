@@ -1,5 +1,7 @@
 #include "PulseWidths.h"
 
+#include "PulseWidthsCurves.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -61,6 +63,7 @@ TPulseWidthForm::TPulseWidthForm(TCalculatorInput& calculator)
                     QStringLiteral("ChirpedPulseGroup")),
     });
     ChirpedPulseGroup = findChild<QGroupBox*>(QStringLiteral("ChirpedPulseGroup"));
+    AddPlot([this] { return PulseWidthsPlot(sheet); });
 
     // The results are read, not typed: Tab passes them by, a click still
     // selects their text for copying, and paste still reaches them.

@@ -74,6 +74,11 @@ double TPulseWidthsSheet::LowestFittedWavelength(int item)
     return PoleOf(item) + DispersionHalfWindow;
 }
 
+double TPulseWidthsSheet::FourierLimitedDuration() const
+{
+    return static_cast<double>(static_cast<long double>(model.TBP) / model.dnu);
+}
+
 std::string TPulseWidthsSheet::TimeBandwidthText() const
 {
     return FieldText(model.TBP, 4);
@@ -156,7 +161,7 @@ void TPulseWidthsSheet::UpdateDispersion()
     model.n = dispersion.n;
     model.GV = dispersion.GV;
     model.GVD = dispersion.GVD;
-    const double tau0 = static_cast<double>(static_cast<long double>(model.TBP) / model.dnu);
+    const double tau0 = FourierLimitedDuration();
     model.tauC = model.shape == Sech2 ? ChirpedWidthSech2(tau0, model.L, model.GVD)
                                       : ChirpedWidthGauss(tau0, model.L, model.GVD);
 }
@@ -194,7 +199,7 @@ double TPulseWidthsSheet::ComputeField(int field)
         const long double nu0 = c0 / lambda0;
         return static_cast<double>(dnu * c0 / (nu0 * nu0));
     }
-    case Duration: return static_cast<double>(model.TBP / dnu);
+    case Duration: return FourierLimitedDuration();
     case AutocorrelationWidth: return static_cast<double>(model.TBP / dnu / model.kAC);
     case Thickness: return model.L;
     case Index: return model.n;

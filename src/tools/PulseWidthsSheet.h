@@ -86,6 +86,8 @@ public:
     // changed) for an unknown item or when a value would leave the number
     // range.
     bool ChooseShape(int item);
+    // The Fourier-limited FWHM duration of the model's pulse, s.
+    double FourierLimitedDuration() const;
     // The time-bandwidth box's text.
     std::string TimeBandwidthText() const;
 

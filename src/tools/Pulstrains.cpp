@@ -1,5 +1,7 @@
 #include "Pulstrains.h"
 
+#include "PulstrainsCurves.h"
+
 #include <QComboBox>
 #include <QStatusBar>
 
@@ -44,6 +46,7 @@ TPulstrainsForm::TPulstrainsForm(TCalculatorInput& calculator)
                      {LayoutField(S::AveragePower, QStringLiteral("average cw power"))}}),
         LayoutControl(strut),
     });
+    AddPlot([this] { return PulstrainsPlot(sheet); });
 }
 
 void TPulstrainsForm::ComboBox1Change(int index)

@@ -22,16 +22,21 @@ bool Positive(double x)
 
 } // namespace
 
-std::string PulseOverlapText(double level)
+std::string CrossingPercentText(double level)
 {
-    if (!(level > 0.01))
-        return {};
     // The per cent to one decimal, halves away from zero: level * 1000 is
     // exact in long double, so the half is decided on the exact value.
     const auto percent = static_cast<double>(std::round(static_cast<long double>(level) * 1000) / 10);
     char digits[32];
     const auto end = std::to_chars(digits, digits + sizeof digits, percent, std::chars_format::fixed, 1).ptr;
-    return "Warning! Check for reasonable pulse separation. (Pulses crossing at " + std::string(digits, end) +
+    return std::string(digits, end);
+}
+
+std::string PulseOverlapText(double level)
+{
+    if (!(level > 0.01))
+        return {};
+    return "Warning! Check for reasonable pulse separation. (Pulses crossing at " + CrossingPercentText(level) +
         "% level)";
 }
 
@@ -161,10 +166,15 @@ bool TPulstrainsSheet::ComboBox1Change(int item)
     return true;
 }
 
-void TPulstrainsSheet::CheckPulseOverlap()
+double TPulstrainsSheet::CrossingLevel() const
 {
     const auto halfPeriod = static_cast<double>(1 / static_cast<long double>(f) / 2);
-    statusText_ = PulseOverlapText(PulseShapeRow(shape_).level(halfPeriod, tau));
+    return PulseShapeRow(shape_).level(halfPeriod, tau);
+}
+
+void TPulstrainsSheet::CheckPulseOverlap()
+{
+    statusText_ = PulseOverlapText(CrossingLevel());
     if (ShowStatus)
         ShowStatus(statusText_);
 }

@@ -40,6 +40,9 @@ inline constexpr std::array<TFieldSpec, 7> PulstrainsTable = {{
 // "Warning! ... (Pulses crossing at 3.3% level)" for a crossing level above
 // 1 % of the peak, else empty.
 std::string PulseOverlapText(double level);
+// The level as the warning gives it: per cent of the peak with one decimal,
+// "3.3".
+std::string CrossingPercentText(double level);
 
 class TPulstrainsSheet : public TToolSheet {
 public:
@@ -65,8 +68,10 @@ public:
     // Called with the new status text after every change.
     std::function<void(const std::string&)> ShowStatus;
 
-    // Sets the status text from the level at which two neighbouring pulses
-    // of the chosen shape cross, half a period from each centre.
+    // The level (fraction of the peak) at which two neighbouring pulses of
+    // the chosen shape cross, half a period from each centre.
+    double CrossingLevel() const;
+    // Sets the status text from the crossing level.
     void CheckPulseOverlap();
 
     // The model takes the field's value, its recalculation list follows, then

@@ -1,3 +1,4 @@
+#include "PlotWindow.h"
 #include "PulseWidths.h"
 #include "QtTestApplication.h"
 #include "ToolWindowTesting.h"
@@ -5,6 +6,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -110,6 +112,60 @@ TEST_F(PulseWidthsWindowTest, TheGlassTypeSetsTheMediumOrSaysWhyNot)
 TEST_F(PulseWidthsWindowTest, ClosingClearsTheMenuItemAndTheButton)
 {
     ExpectToggleFollowsWindow(*window, "ultrashortpulses1");
+}
+
+TEST_F(PulseWidthsWindowTest, PlotOpensFromTheMenuAndIsDrawnAgainAfterEveryChange)
+{
+    ASSERT_NE(window->plot1, nullptr);
+    EXPECT_EQ(window->PlotWindow(), nullptr);
+    window->plot1->trigger();
+    TPlotWindow* plot = window->PlotWindow();
+    ASSERT_NE(plot, nullptr);
+    EXPECT_TRUE(plot->isVisible());
+    ASSERT_EQ(plot->Data().charts.size(), 3u);
+    EXPECT_EQ(plot->Data().charts[0].title, "index of refraction of BK7");
+    int draws = plot->Draws();
+
+    // an entry, the medium, the shape and a unit each draw the plot once more
+    TypeInto(window->FieldEdit(S::CentralWavelength), QStringLiteral("1000"));
+    QTest::keyClick(window->FieldEdit(S::CentralWavelength), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(plot->Draws(), ++draws);
+    EXPECT_EQ(plot->Data().charts[0].marks[0].label, "central wavelength 1000 nm");
+
+    Choose(window->ComboBox9, static_cast<int>(TGlass::SF11));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(plot->Draws(), ++draws);
+    EXPECT_EQ(plot->Data().charts[1].title, "group-velocity dispersion of SF11");
+
+    Choose(window->ComboBox1, S::Sech2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(plot->Draws(), ++draws);
+    EXPECT_EQ(plot->Data().charts[2].curves[0].name, "Fourier limited, " + Shown(S::Duration).toStdString() + " fs");
+
+    Choose(window->findChild<QComboBox*>(QStringLiteral("ComboBox2")), UnitIndex(TimeUnits, "ps"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(plot->Draws(), ++draws);
+    EXPECT_EQ(plot->Data().charts[2].x.title, "time (ps)");
+}
+
+TEST_F(PulseWidthsWindowTest, CopyDataGivesEachChartAHeaderAndARowPerPoint)
+{
+    window->plot1->trigger();
+    TPlotWindow* plot = window->PlotWindow();
+    ASSERT_NE(plot, nullptr);
+    plot->copydata1->trigger();
+    const QStringList blocks = QGuiApplication::clipboard()->text().split(QStringLiteral("\n\n"));
+    ASSERT_EQ(blocks.size(), 3);
+    const QString headers[] = {QStringLiteral("central wavelength (nm)\tn"),
+                               QStringLiteral("central wavelength (nm)\tGVD"),
+                               QStringLiteral("time (fs)\tFourier limited, 10 fs\tafter 1 cm of BK7, 124.2 fs")};
+    for (int i = 0; i < 3; ++i) {
+        const QStringList lines = blocks[i].split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.front(), headers[i]);
+        EXPECT_EQ(lines.size() - 1, static_cast<qsizetype>(plot->Data().charts[static_cast<std::size_t>(i)].curves[0].points.size()));
+    }
 }
 
 } // namespace

@@ -1,9 +1,13 @@
+#include "PlotWindow.h"
 #include "Pulstrains.h"
 #include "QtTestApplication.h"
 #include "ToolWindowTesting.h"
 #include "WindowToggles.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QStatusBar>
@@ -107,6 +111,35 @@ TEST_F(PulstrainsWindowTest, ARefusedShapeLeavesTheDropDownOnTheShapeInUse)
 TEST_F(PulstrainsWindowTest, ClosingClearsTheMenuItemAndTheButton)
 {
     ExpectToggleFollowsWindow(*window, "pulsetrains1");
+}
+
+TEST_F(PulstrainsWindowTest, PlotOpensFromTheMenuFollowsTheWindowAndCopiesItsNumbers)
+{
+    ASSERT_NE(window->plot1, nullptr);
+    window->plot1->trigger();
+    TPlotWindow* plot = window->PlotWindow();
+    ASSERT_NE(plot, nullptr);
+    EXPECT_TRUE(plot->isVisible());
+    ASSERT_EQ(plot->Data().charts.size(), 1u);
+    int draws = plot->Draws();
+
+    Enter("Edit5", QStringLiteral("45"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(plot->Draws(), ++draws);
+    Choose(window->ComboBox1, static_cast<int>(TPulseShape::Sech2));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(plot->Draws(), ++draws);
+    const TPlotChart& chart = plot->Data().charts[0];
+    ASSERT_EQ(chart.marks.size(), 1u);
+    // the level the status bar reports
+    EXPECT_EQ(window->StatusText(), Warning.arg(QStringLiteral("7.7")));
+    EXPECT_EQ(chart.marks[0].label, "pulses crossing at 7.7% level");
+
+    plot->copydata1->trigger();
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.front(), "time (ns)\tprevious pulse\tpulse\tnext pulse");
+    EXPECT_EQ(lines.size() - 1, static_cast<qsizetype>(chart.curves[0].points.size()));
 }
 
 } // namespace
