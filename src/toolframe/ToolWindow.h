@@ -177,8 +177,8 @@ private:
     // group is the title of the innermost titled group around the column,
     // which names its fields that have no label of their own.
     QWidget* BuildColumn(const TLayoutColumn& column, int rowGap, const QString& group);
-    // After every entry, unit change, menu command or drop-down choice: an
-    // open plot is drawn again once the event is done.
+    // After every ValueChanged, unit change, menu command or drop-down
+    // choice: an open plot is drawn again, once, when the event is done.
     void ModelChanged();
     void RedrawPlot();
     // The field's edit box with its unit drop-down beside it, under its label
