@@ -125,6 +125,12 @@ QComboBox* TToolWindow::FieldUnitBox(int field) const
 
 QLabel* TToolWindow::FieldLabel(int field) const
 {
+    EnsureArranged();
+    return BuiltLabel(field);
+}
+
+QLabel* TToolWindow::BuiltLabel(int field) const
+{
     if (field < 0 || field >= static_cast<int>(labels_.size()))
         return nullptr;
     return labels_[static_cast<std::size_t>(field)];
@@ -191,21 +197,25 @@ void TToolWindow::ShowLock(int field, bool locked)
     if (!edit)
         return;
     edit->setReadOnly(locked);
-    const QColor grey = palette().color(QPalette::Disabled, QPalette::WindowText);
-    for (QWidget* widget : {static_cast<QWidget*>(edit), static_cast<QWidget*>(FieldLabel(field)),
-                            static_cast<QWidget*>(FieldUnitBox(field))}) {
-        if (!widget)
-            continue;
-        // An empty palette sets no colour: the widget draws as its window.
-        QPalette colours;
-        if (locked) {
-            for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-                colours.setColor(QPalette::Active, role, grey);
-                colours.setColor(QPalette::Inactive, role, grey);
-            }
+    for (QWidget* widget : {static_cast<QWidget*>(edit), static_cast<QWidget*>(BuiltLabel(field)),
+                            static_cast<QWidget*>(FieldUnitBox(field))})
+        GreyIfLocked(widget, locked);
+}
+
+void TToolWindow::GreyIfLocked(QWidget* widget, bool locked) const
+{
+    if (!widget)
+        return;
+    // An empty palette sets no colour: the widget draws as its window.
+    QPalette colours;
+    if (locked) {
+        const QColor grey = palette().color(QPalette::Disabled, QPalette::WindowText);
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            colours.setColor(QPalette::Active, role, grey);
+            colours.setColor(QPalette::Inactive, role, grey);
         }
-        widget->setPalette(colours);
     }
+    widget->setPalette(colours);
 }
 
 void TToolWindow::ArrangeWindow(QWidget* body)
@@ -217,7 +227,10 @@ void TToolWindow::ArrangeWindow(QWidget* body)
         layout->addWidget(body);
     layout->addWidget(InfoBox);
     setCentralWidget(central_);
-    ShowLocks();
+    // The labels are new; the boxes show their locks already.
+    if (sheet_)
+        for (int field = 0; field < sheet_->FieldCount(); ++field)
+            GreyIfLocked(BuiltLabel(field), sheet_->Locked(field));
     // The client area keeps its natural size; the window's height then cuts
     // it off below the info box or across it.
     central_->setFixedSize(central_->sizeHint());
@@ -385,11 +398,13 @@ bool TToolWindow::InfoShown() const
 
 int TToolWindow::InfoShownHeight() const
 {
+    EnsureArranged();
     return InfoBox->geometry().top() + InfoBox->height() + style_.infoShownMargin;
 }
 
 int TToolWindow::InfoHiddenHeight() const
 {
+    EnsureArranged();
     return InfoBox->geometry().top() + style_.infoHiddenMargin;
 }
 
@@ -397,6 +412,8 @@ void TToolWindow::ApplyInfoHeight()
 {
     const bool shown = InfoShown();
     additionalinfo1->setText(shown ? QStringLiteral("hide info") : QStringLiteral("additional info"));
+    if (bodyPending_)
+        return; // the build sets the height
     const int width = central_ ? central_->width() : this->width();
     setFixedSize(width, shown ? InfoShownHeight() : InfoHiddenHeight());
 }
