@@ -159,8 +159,16 @@ void TValueWithUnit::SetUnit(int i)
     Show();
 }
 
+void TValueWithUnit::OfferZero()
+{
+    const double old = value_;
+    SetValue(0);
+    zeroPending_ = value_ != old;
+}
+
 void TValueWithUnit::Show()
 {
+    zeroPending_ = false;
     if (edit_)
         edit_->SetText(FieldText(static_cast<long double>(value_) / factor_, precision_));
 }
