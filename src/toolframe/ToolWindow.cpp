@@ -135,6 +135,12 @@ QComboBox* TToolWindow::FieldUnitBox(int field) const
 
 QLabel* TToolWindow::FieldLabel(int field) const
 {
+    EnsureArranged();
+    return BuiltLabel(field);
+}
+
+QLabel* TToolWindow::BuiltLabel(int field) const
+{
     if (field < 0 || field >= static_cast<int>(labels_.size()))
         return nullptr;
     return labels_[static_cast<std::size_t>(field)];
@@ -217,21 +223,25 @@ void TToolWindow::ShowLock(int field, bool locked)
     if (!edit)
         return;
     edit->setReadOnly(locked || FieldIsResult(field));
-    const QColor grey = palette().color(QPalette::Disabled, QPalette::WindowText);
-    for (QWidget* widget : {static_cast<QWidget*>(edit), static_cast<QWidget*>(FieldLabel(field)),
-                            static_cast<QWidget*>(FieldUnitBox(field))}) {
-        if (!widget)
-            continue;
-        // An empty palette sets no colour: the widget draws as its window.
-        QPalette colours;
-        if (locked) {
-            for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-                colours.setColor(QPalette::Active, role, grey);
-                colours.setColor(QPalette::Inactive, role, grey);
-            }
+    for (QWidget* widget : {static_cast<QWidget*>(edit), static_cast<QWidget*>(BuiltLabel(field)),
+                            static_cast<QWidget*>(FieldUnitBox(field))})
+        GreyIfLocked(widget, locked);
+}
+
+void TToolWindow::GreyIfLocked(QWidget* widget, bool locked) const
+{
+    if (!widget)
+        return;
+    // An empty palette sets no colour: the widget draws as its window.
+    QPalette colours;
+    if (locked) {
+        const QColor grey = palette().color(QPalette::Disabled, QPalette::WindowText);
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            colours.setColor(QPalette::Active, role, grey);
+            colours.setColor(QPalette::Inactive, role, grey);
         }
-        widget->setPalette(colours);
     }
+    widget->setPalette(colours);
 }
 
 void TToolWindow::ArrangeWindow(QWidget* body)
@@ -243,12 +253,22 @@ void TToolWindow::ArrangeWindow(QWidget* body)
         layout->addWidget(body);
     layout->addWidget(InfoBox);
     setCentralWidget(central_);
-    ShowLocks();
+    // The labels are new; the boxes show their locks already.
+    if (sheet_)
+        for (int field = 0; field < sheet_->FieldCount(); ++field)
+            GreyIfLocked(BuiltLabel(field), sheet_->Locked(field));
     // The client area keeps its natural size; the window's height then cuts
     // it off below the info box or across it.
     const QSize natural = central_->sizeHint();
     central_->setFixedSize(std::max(natural.width(), statusWidth_), natural.height());
     layout->activate();
+    if (statusBar_)
+        statusBar_->raise();
+    ApplyInfoHeight();
+}
+
+void TToolWindow::WatchOwnControls()
+{
     // The window's own menus, pop-up menus and drop-downs change the model
     // through its handlers, connected before these.
     connect(menuBar(), &QMenuBar::triggered, this, [this](QAction* action) {
@@ -260,9 +280,6 @@ void TToolWindow::ArrangeWindow(QWidget* body)
     for (QComboBox* box : findChildren<QComboBox*>())
         if (FieldTag(box) < 0)
             connect(box, &QComboBox::activated, this, &TToolWindow::ModelChanged);
-    if (statusBar_)
-        statusBar_->raise();
-    ApplyInfoHeight();
 }
 
 QStatusBar* TToolWindow::StatusBar1()
@@ -356,6 +373,8 @@ void TToolWindow::RedrawPlot()
 
 QString TToolWindow::SheetText() const
 {
+    // The field labels are known once the body is built.
+    EnsureArranged();
     const QChar tab = QLatin1Char('\t'), newline = QLatin1Char('\n');
     QString text = style_.caption + newline;
     if (medium_)
@@ -491,11 +510,13 @@ bool TToolWindow::InfoShown() const
 
 int TToolWindow::InfoShownHeight() const
 {
+    EnsureArranged();
     return InfoBox->geometry().top() + InfoBox->height() + style_.infoShownMargin;
 }
 
 int TToolWindow::InfoHiddenHeight() const
 {
+    EnsureArranged();
     return InfoBox->geometry().top() + style_.infoHiddenMargin;
 }
 
@@ -503,6 +524,8 @@ void TToolWindow::ApplyInfoHeight()
 {
     const bool shown = InfoShown();
     additionalinfo1->setText(shown ? QStringLiteral("hide info") : QStringLiteral("additional info"));
+    if (bodyPending_)
+        return; // the build sets the height
     const int width = central_ ? central_->width() : this->width();
     setFixedSize(width, shown ? InfoShownHeight() : InfoHiddenHeight());
 }

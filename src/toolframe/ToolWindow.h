@@ -126,6 +126,14 @@ public:
     QComboBox* FieldUnitBox(int field) const; // null for a field without units
     QLabel* FieldLabel(int field) const;      // null for a field shown without one
 
+    // The body (labels, groups, column widths, the window's size) is built
+    // when the window is first shown, since nothing reads it before; the
+    // fields' boxes and the window's own controls exist from the start.
+    // This builds it now; FieldLabel and the height accessors do so
+    // themselves, and so may anyone who measures a window not yet shown.
+    void EnsureArranged() const;
+    void setVisible(bool visible) override;
+
     // Draws every field as its sheet has it: a locked field's edit box is
     // read-only, and it, its label and its unit box are greyed; the others
     // are writable and drawn plainly. Pasting into a locked field does nothing.
@@ -143,11 +151,15 @@ protected:
     // once, early in the derived constructor; then take the widgets with
     // FieldEdit/FieldUnitBox to lay them out.
     void BindSheet(TToolSheet& sheet);
-    // Builds the window's body from its layout table above the info box,
-    // fixes the window's width and sets its height with the info shown. Call
+    // Takes the window's body as a layout table, to be built above the info
+    // box when the window is first shown (or EnsureArranged is called), which
+    // then fixes the window's width and sets its height with the info shown.
+    // The controls of the table are the window's children from now on. Call
     // once, at the end of the derived constructor, after any status bar was
     // made (AddMediumMenu makes one).
     void ArrangeWindow(const TLayoutColumn& body);
+    // Called once the body is built, for a window that reaches into it.
+    virtual void BodyArranged() {}
     // A menu of the window's own, placed before "hide info".
     void AddMenu(QMenu* menu);
     // Gives the window its "plot" item (after "hide info"); plot computes the
@@ -174,6 +186,10 @@ protected:
 
 private:
     void ArrangeWindow(QWidget* body);
+    void ArrangePendingBody();
+    // The window's own menus, pop-up menus and drop-downs (all made before
+    // ArrangeWindow) redraw an open plot after they change the model.
+    void WatchOwnControls();
     // group is the title of the innermost titled group around the column,
     // which names its fields that have no label of their own.
     QWidget* BuildColumn(const TLayoutColumn& column, int rowGap, const QString& group);
@@ -188,6 +204,8 @@ private:
     int UnitBoxWidth() const;
     void ApplyInfoHeight();
     void ShowLock(int field, bool locked);
+    void GreyIfLocked(QWidget* widget, bool locked) const;
+    QLabel* BuiltLabel(int field) const;
 
     TCalculatorInput& calculator_;
     TToolWindowStyle style_;
@@ -199,6 +217,8 @@ private:
     std::vector<std::pair<QLineEdit*, QMenu*>> popupMenus_;
     QPointer<QLineEdit> popupEdit_;
     QWidget* central_ = nullptr;
+    TLayoutColumn pendingBody_;
+    bool bodyPending_ = false;
     QStatusBar* statusBar_ = nullptr;
     QLabel* statusText_ = nullptr;
     int statusWidth_ = 0; // what the longest status text needs

@@ -12,6 +12,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <utility>
 
 namespace quorbel {
 
@@ -130,11 +131,56 @@ QWidget* TToolWindow::BuildColumn(const TLayoutColumn& column, int rowGap, const
     return widget;
 }
 
+namespace {
+
+// The controls a window made for its table, wherever they sit in it.
+void AdoptControls(const TLayoutColumn& column, QWidget* parent)
+{
+    for (const TLayoutEntry& entry : column) {
+        if (entry.control && !entry.control->parent())
+            entry.control->setParent(parent);
+        for (const TLayoutColumn& inner : entry.columns)
+            AdoptControls(inner, parent);
+    }
+}
+
+} // namespace
+
 void TToolWindow::ArrangeWindow(const TLayoutColumn& body)
 {
+    // Owned by the window until the build places them, so that a window
+    // never shown leaves none behind and findChild reaches them.
+    AdoptControls(body, this);
+    WatchOwnControls();
+    ShowLocks();
+    pendingBody_ = body;
+    bodyPending_ = true;
+}
+
+void TToolWindow::EnsureArranged() const
+{
+    // Lazily built, so the const accessors may build it: the body only
+    // shows what the window already holds.
+    if (bodyPending_)
+        const_cast<TToolWindow*>(this)->ArrangePendingBody();
+}
+
+void TToolWindow::ArrangePendingBody()
+{
+    bodyPending_ = false;
+    const TLayoutColumn body = std::move(pendingBody_);
+    pendingBody_.clear();
     sheetFields_.clear();
     sheetChoices_.clear();
     ArrangeWindow(BuildColumn(body, -1, QString()));
+    BodyArranged();
+}
+
+void TToolWindow::setVisible(bool visible)
+{
+    if (visible)
+        EnsureArranged();
+    QMainWindow::setVisible(visible);
 }
 
 } // namespace quorbel

@@ -21,6 +21,10 @@ TFocussingForm::TFocussingForm(TCalculatorInput& calculator, std::function<TInde
     // it would widen the left column past its neighbours' in the groups
     // above.
     constexpr int ColumnGap = 16, RowGap = 8;
+    // Made here, not by the table, so that it follows the sheet before the
+    // window is first shown and its body built.
+    regime = new QLabel(QString::fromStdString(sheet.Regime()));
+    regime->setObjectName(QStringLiteral("regime"));
     ArrangeWindow({
         LayoutGroup(QStringLiteral("focussing lens"),
                     {{LayoutField(S::NumericalAperture, QStringLiteral("numerical aperture NA")),
@@ -36,13 +40,12 @@ TFocussingForm::TFocussingForm(TCalculatorInput& calculator, std::function<TInde
                     {}, ColumnGap, RowGap),
         LayoutGroup(QStringLiteral("diffraction limited focussed spot"),
                     {{LayoutField(S::KFactor, QStringLiteral("k-factor")),
-                      LayoutText(QString::fromStdString(sheet.Regime()), QStringLiteral("regime"))},
+                      LayoutControl(regime)},
                      {LayoutField(S::SpotFwhm, QString::fromUtf8("FWHM=k*\u03bb/NA")),
                       LayoutField(S::SpotDiameter, QString::fromUtf8("1/e\u00b2 diameter")),
                       LayoutField(S::TruncationLosses, QStringLiteral("truncation losses"))}},
                     {}, ColumnGap, RowGap),
     });
-    regime = findChild<QLabel*>(QStringLiteral("regime"));
     sheet.ShowRegime = [this] { regime->setText(QString::fromStdString(sheet.Regime())); };
 }
 

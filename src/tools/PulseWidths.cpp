@@ -62,7 +62,6 @@ TPulseWidthForm::TPulseWidthForm(TCalculatorInput& calculator)
                      {LayoutField(S::ChirpedAutocorrelationWidth, QStringLiteral("intensity autocorrelation width"))}},
                     QStringLiteral("ChirpedPulseGroup")),
     });
-    ChirpedPulseGroup = findChild<QGroupBox*>(QStringLiteral("ChirpedPulseGroup"));
     AddPlot([this] { return PulseWidthsPlot(sheet); });
 
     // The results are read, not typed: Tab passes them by, a click still
@@ -95,9 +94,22 @@ void TPulseWidthForm::ComboBox9Change(int index)
         ShowMessage(QString::fromStdString(reason));
 }
 
+void TPulseWidthForm::BodyArranged()
+{
+    ChirpedPulseGroup = findChild<QGroupBox*>(QStringLiteral("ChirpedPulseGroup"));
+    GreyChirpedGroup();
+}
+
 void TPulseWidthForm::ShowShape()
 {
     Edit1->setText(QString::fromStdString(sheet.TimeBandwidthText()));
+    GreyChirpedGroup();
+}
+
+void TPulseWidthForm::GreyChirpedGroup()
+{
+    if (!ChirpedPulseGroup)
+        return; // greyed when the body is built
     // The chirped pulse group is drawn greyed for the sech^2 shape.
     QPalette colours;
     if (sheet.model.shape == TPulseWidthsSheet::Sech2) {
@@ -112,6 +124,7 @@ void TPulseWidthForm::ShowShape()
 
 bool TPulseWidthForm::ChirpedGreyed() const
 {
+    EnsureArranged();
     return ChirpedPulseGroup->palette().color(QPalette::Active, QPalette::WindowText) ==
            palette().color(QPalette::Disabled, QPalette::WindowText);
 }

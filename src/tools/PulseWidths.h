@@ -25,7 +25,7 @@ public:
     QComboBox* ComboBox1; // pulse shape
     QComboBox* ComboBox9; // glass type
     QLineEdit* Edit1;     // time-bandwidth product of the shape
-    QGroupBox* ChirpedPulseGroup;
+    QGroupBox* ChirpedPulseGroup = nullptr; // made with the window's body
 
     // Tells the user why a choice was not taken; a message box unless
     // replaced (tests do).
@@ -40,8 +40,12 @@ public:
     // Whether the chirped pulse group is drawn greyed.
     bool ChirpedGreyed() const;
 
+protected:
+    void BodyArranged() override;
+
 private:
     void ShowShape();
+    void GreyChirpedGroup();
 };
 
 } // namespace quorbel

@@ -120,13 +120,20 @@ TRefractionForm::TRefractionForm(TCalculatorInput& calculator)
     Panel1->setToolTip(QStringLiteral("click for normal incidence"));
     Panel1->installEventFilter(this);
     Panel2 = Panel(this, "Panel2", QString());
+    sheet.ShowTotalReflection = [this](bool total) { ShowTotalReflection(total); };
+}
+
+void TRefractionForm::BodyArranged()
+{
     // The panels follow the controls they cover wherever the layout puts them.
     vacuumGroup_ = findChild<QWidget*>(QStringLiteral("VacuumGroup"));
     pGroup_ = findChild<QWidget*>(QStringLiteral("PGroup"));
     sGroup_ = findChild<QWidget*>(QStringLiteral("SGroup"));
     for (QWidget* covered : {vacuumGroup_, pGroup_, sGroup_})
         covered->installEventFilter(this);
-    sheet.ShowTotalReflection = [this](bool total) { ShowTotalReflection(total); };
+    // Above the client area, which is made after them.
+    Panel1->raise();
+    Panel2->raise();
 }
 
 void TRefractionForm::ComboBox2Change(int index)
@@ -158,6 +165,8 @@ void TRefractionForm::ShowTotalReflection(bool total)
 
 void TRefractionForm::PlacePanels()
 {
+    if (!vacuumGroup_)
+        return; // placed when the window is first shown
     const auto area = [this](const QWidget* widget) { return QRect(widget->mapTo(this, QPoint(0, 0)), widget->size()); };
     Panel1->setGeometry(area(vacuumGroup_));
     Panel2->setGeometry(area(pGroup_).united(area(sGroup_)));

@@ -41,6 +41,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void BodyArranged() override;
 
 private:
     // Shows or hides both panels, each laid over the controls it covers.

@@ -104,6 +104,7 @@ TEST_F(ToolWindowTest, MakesTheFieldWidgetsOfItsTable)
     EXPECT_EQ(percent->itemText(0), "");
     EXPECT_EQ(percent->itemText(1), "%");
     EXPECT_EQ(window->windowTitle(), "lens");
+    window->EnsureArranged(); // measured before it is shown
     EXPECT_EQ(window->minimumSize(), window->maximumSize()); // fixed size
 }
 
@@ -275,6 +276,7 @@ TEST_F(ToolWindowTest, HidesAndShowsTheInfoBoxByItsHeight)
     for (const auto& [shown, hidden] : {std::pair{WideInfoShownMargin, WideInfoHiddenMargin},
                                         std::pair{NarrowInfoShownMargin, NarrowInfoHiddenMargin}}) {
         TLensWindow w(calculator, shown, hidden);
+        w.EnsureArranged(); // measured before it is shown
         const int top = w.InfoBox->geometry().top();
         const int height = w.InfoBox->height();
         ASSERT_GT(height, 0);
@@ -289,6 +291,16 @@ TEST_F(ToolWindowTest, HidesAndShowsTheInfoBoxByItsHeight)
         EXPECT_EQ(w.additionalinfo1->text(), "hide info");
         EXPECT_EQ(w.height(), top + height + shown);
     }
+}
+
+TEST_F(ToolWindowTest, InfoHiddenBeforeTheFirstShowKeepsItsHeight)
+{
+    // The body is built at the first show, after the info was hidden.
+    window->additionalinfo1->trigger();
+    ShowWindow();
+    EXPECT_EQ(window->additionalinfo1->text(), "additional info");
+    EXPECT_EQ(window->height(), window->InfoBox->geometry().top() + WideInfoHiddenMargin);
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
 }
 
 TEST_F(ToolWindowTest, ClosingClearsTheToggleAndKeepsTheState)

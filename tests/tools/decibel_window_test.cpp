@@ -108,6 +108,15 @@ TEST_F(DecibelWindowTest, ThePowerScaleLocksAndGreysTheReference)
     EXPECT_EQ(EditNamed(window, "Edit3")->text(), "0");
 }
 
+TEST_F(DecibelWindowTest, AScaleChosenBeforeTheFirstShowGreysTheLabelsMadeThen)
+{
+    Choose(BoxNamed(window, "ComboBox8"), S::dBmV);
+    ShowWindow();
+    EXPECT_TRUE(Locked(S::ReferenceVoltage));
+    EXPECT_TRUE(Locked(S::Termination));
+    EXPECT_FALSE(Locked(S::Voltage));
+}
+
 TEST_F(DecibelWindowTest, TheVoltageScaleLocksReferenceAndTermination)
 {
     ShowWindow();

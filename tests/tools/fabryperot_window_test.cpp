@@ -59,6 +59,7 @@ TEST_F(FabryPerotWindowTest, ShowsTheStartValuesInItsNamedControls)
     EXPECT_TRUE(window->MediumMenu->vacuum1->isChecked());
     EXPECT_EQ(Items(window->PopupMenu3), (QStringList{"calculate losses", "calculate reflectivity", "-", "copy",
                                                       "paste", "copy to calculator"}));
+    window->EnsureArranged(); // measured before it is shown
     EXPECT_EQ(window->height(), window->InfoBox->geometry().top() + window->InfoBox->height() + 69);
 }
 

@@ -52,6 +52,7 @@ TEST_F(PulseWidthsWindowTest, ShowsTheStartValuesInItsNamedControls)
     const QStringList groups = {"fourier limited pulse properties", "glass properties",
                                 "chirped pulse properties (estimated from GDD)", "Did you know ..."};
     QStringList titles;
+    window->EnsureArranged(); // the body, measured before the window is shown
     for (const QGroupBox* group : window->findChildren<QGroupBox*>())
         titles << group->title();
     EXPECT_EQ(titles, groups);
