@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ make
   libgtest-dev googletest libgmock-dev
   libbenchmark-dev
-  qt6-base-dev qt6-svg-dev
+  qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev
   locales
 )
 

@@ -4,6 +4,7 @@
 #include "FaultReport.h"
 #include "FormatRichEdit.h"
 #include "MediumMenu.h"
+#include "PlotWindow.h"
 #include "RichEditV2.h"
 #include "VarnexSites.h"
 #include "WindowToggles.h"
@@ -61,6 +62,9 @@ TToolWindow::TToolWindow(TCalculatorInput& calculator, TToolWindowStyle style, Q
     additionalinfo1->setChecked(true);
     connect(additionalinfo1, &QAction::triggered, this, [this] { ApplyInfoHeight(); });
     menuBar()->addAction(additionalinfo1);
+    copysheet1 = NamedAction(this, "copysheet1", QStringLiteral("copy sheet"));
+    connect(copysheet1, &QAction::triggered, this, &TToolWindow::copysheet1Click);
+    menuBar()->addAction(copysheet1);
 
     InfoBox = new QGroupBox(QStringLiteral("Did you know ..."), this);
     InfoBox->setObjectName(QStringLiteral("InfoBox"));
@@ -105,7 +109,10 @@ void TToolWindow::BindSheet(TToolSheet& sheet)
         if (!box)
             continue;
         // activated: the user's choice only, not the window's own selections.
-        connect(box, &QComboBox::activated, this, [this, box](int index) { UnitBoxChange(box, index); });
+        connect(box, &QComboBox::activated, this, [this, box](int index) {
+            UnitBoxChange(box, index);
+            ModelChanged();
+        });
     }
 }
 
@@ -222,6 +229,17 @@ void TToolWindow::ArrangeWindow(QWidget* body)
     // it off below the info box or across it.
     central_->setFixedSize(central_->sizeHint());
     layout->activate();
+    // The window's own menus, pop-up menus and drop-downs change the model
+    // through its handlers, connected before these.
+    connect(menuBar(), &QMenuBar::triggered, this, [this](QAction* action) {
+        if (action != plot1 && action != copysheet1 && action != additionalinfo1)
+            ModelChanged();
+    });
+    for (QMenu* menu : findChildren<QMenu*>())
+        connect(menu, &QMenu::triggered, this, &TToolWindow::ModelChanged);
+    for (QComboBox* box : findChildren<QComboBox*>())
+        if (FieldTag(box) < 0)
+            connect(box, &QComboBox::activated, this, &TToolWindow::ModelChanged);
     if (statusBar_)
         statusBar_->raise();
     ApplyInfoHeight();
@@ -264,11 +282,72 @@ void TToolWindow::AddMenu(QMenu* menu)
 TMediumMenu* TToolWindow::AddMediumMenu(const QString& title, TMedium& medium,
                                         std::function<TIndexForm&()> indexDialog)
 {
+    medium_ = &medium;
     SetStatusText(QString::fromStdString(medium.StatusText()));
     auto* menu = new TMediumMenu(this, title, medium, std::move(indexDialog),
                                  [this](const QString& text) { SetStatusText(text); });
     AddMenu(menu->Menu);
     return menu;
+}
+
+void TToolWindow::AddPlot(std::function<TPlotData()> plot)
+{
+    plot_ = std::move(plot);
+    if (plot1)
+        return;
+    plot1 = NamedAction(this, "plot1", QStringLiteral("plot"));
+    connect(plot1, &QAction::triggered, this, &TToolWindow::plot1Click);
+    menuBar()->insertAction(copysheet1, plot1);
+}
+
+void TToolWindow::plot1Click()
+{
+    if (!plot_)
+        return;
+    if (!plotWindow_)
+        plotWindow_ = new TPlotWindow(style_.caption + QStringLiteral(" - plot"), this);
+    RedrawPlot();
+    plotWindow_->show();
+    plotWindow_->raise();
+    plotWindow_->activateWindow();
+}
+
+void TToolWindow::ModelChanged()
+{
+    if (!plotWindow_ || !plotWindow_->isVisible() || redrawPending_)
+        return;
+    // One drawing for all that one event changed (a menu command runs through
+    // the menu and the menu bar).
+    redrawPending_ = true;
+    QMetaObject::invokeMethod(this, &TToolWindow::RedrawPlot, Qt::QueuedConnection);
+}
+
+void TToolWindow::RedrawPlot()
+{
+    redrawPending_ = false;
+    if (plotWindow_ && plot_)
+        plotWindow_->Draw(plot_());
+}
+
+QString TToolWindow::SheetText() const
+{
+    const QChar tab = QLatin1Char('\t'), newline = QLatin1Char('\n');
+    QString text = style_.caption + newline;
+    if (medium_)
+        text += QString::fromStdString(medium_->StatusText()) + newline;
+    for (const auto& [box, label] : sheetChoices_)
+        text += label + tab + box->currentText() + newline;
+    if (!sheet_)
+        return text;
+    for (const auto& [field, label] : sheetFields_)
+        text += label + tab + QString::fromStdString(sheet_->Text(field)) + tab +
+                QString::fromStdString(sheet_->Field(field).UnitName()) + newline;
+    return text;
+}
+
+void TToolWindow::copysheet1Click()
+{
+    QGuiApplication::clipboard()->setText(SheetText());
 }
 
 TToolWindow::TClipboardItems TToolWindow::AddClipboardItems(QMenu* menu, const QString& suffix)
@@ -317,6 +396,7 @@ void TToolWindow::Edit1Change(QObject* sender)
     });
     if (!done && sheet_->IsField(field))
         sheet_->Field(field).Show();
+    ModelChanged();
 }
 
 bool TToolWindow::Edit1KeyPress(QObject* sender, int key)

@@ -4,10 +4,14 @@
 // (copy, paste, copy to calculator), entry on leaving a box or on Enter,
 // Escape, the "hide info" toggle and the info box "Did you know ..." with a new
 // random text at every activation and the maker's web sites on a right click.
+// "copy sheet" puts the whole window on the clipboard as text; a window that
+// draws a plot adds "plot", which opens the plot window and keeps it drawn as
+// the window's model changes.
 // A window derives from it, binds its sheet, describes its body as a layout
 // table and adds its own menus.
 
 #include "FieldWidgets.h"
+#include "PlotData.h"
 #include "ToolLayout.h"
 #include "ToolSheet.h"
 
@@ -33,6 +37,7 @@ class TCalculatorInput;
 class TIndexForm;
 class TMedium;
 class TMediumMenu;
+class TPlotWindow;
 class TRichEditV2;
 class TWindowToggles;
 
@@ -68,6 +73,8 @@ public:
     QAction* paste1;
     QAction* copytocalculator1;
     QAction* additionalinfo1;
+    QAction* plot1 = nullptr; // only in a window with a plot
+    QAction* copysheet1;
     QGroupBox* InfoBox;
     TRichEditV2* RichEdit1;
     QMenu* InfoPopupMenu; // the maker's web sites, on the info text
@@ -90,6 +97,16 @@ public:
     void VarnexGermany();
     void VarnexUSA();
     void FormActivate();
+    // Opens the plot window (made on first use) and draws it.
+    void plot1Click();
+    void copysheet1Click();
+
+    // The plot window, null until "plot" was first chosen.
+    TPlotWindow* PlotWindow() const { return plotWindow_; }
+    // The window as text: its caption; the medium and the choices of its
+    // labelled drop-downs; then a line per field in the window's order with
+    // its label, the shown text and the unit, tab-separated.
+    QString SheetText() const;
 
     // The edit box on which a field pop-up menu was last opened.
     QLineEdit* PopupEdit() const { return popupEdit_; }
@@ -128,6 +145,9 @@ protected:
     void ArrangeWindow(const TLayoutColumn& body);
     // A menu of the window's own, placed before "hide info".
     void AddMenu(QMenu* menu);
+    // Gives the window its "plot" item (after "hide info"); plot computes the
+    // plot from the window's model as it stands.
+    void AddPlot(std::function<TPlotData()> plot);
     // The medium menu (objectName "speedoflight1") under the window's own
     // title, placed before "hide info", its status text in the status bar.
     // The dialog is asked for only when "user defined" is chosen.
@@ -149,7 +169,13 @@ protected:
 
 private:
     void ArrangeWindow(QWidget* body);
-    QWidget* BuildColumn(const TLayoutColumn& column, int rowGap);
+    // group is the title of the innermost titled group around the column,
+    // which names its fields that have no label of their own.
+    QWidget* BuildColumn(const TLayoutColumn& column, int rowGap, const QString& group);
+    // After every entry, unit change, menu command or drop-down choice: an
+    // open plot is drawn again once the event is done.
+    void ModelChanged();
+    void RedrawPlot();
     // The field's edit box with its unit drop-down beside it, under its label
     // when one is given. Every edit box and every unit box has the same width,
     // so fields stacked in a column line up.
@@ -169,6 +195,14 @@ private:
     QWidget* central_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
     QLabel* statusText_ = nullptr;
+    TMedium* medium_ = nullptr;
+    // The fields in the window's order with their labels, and the labelled
+    // drop-downs, as "copy sheet" lists them.
+    std::vector<std::pair<int, QString>> sheetFields_;
+    std::vector<std::pair<QComboBox*, QString>> sheetChoices_;
+    std::function<TPlotData()> plot_;
+    TPlotWindow* plotWindow_ = nullptr;
+    bool redrawPending_ = false;
 };
 
 } // namespace quorbel

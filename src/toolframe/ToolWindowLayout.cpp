@@ -3,7 +3,9 @@
 #include "ToolLayout.h"
 #include "ToolWindow.h"
 
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -66,7 +68,7 @@ QWidget* Labelled(QWidget* control, const QString& label)
 
 } // namespace
 
-QWidget* TToolWindow::BuildColumn(const TLayoutColumn& column, int rowGap)
+QWidget* TToolWindow::BuildColumn(const TLayoutColumn& column, int rowGap, const QString& group)
 {
     auto* widget = new QWidget;
     auto* layout = new QVBoxLayout(widget);
@@ -77,9 +79,14 @@ QWidget* TToolWindow::BuildColumn(const TLayoutColumn& column, int rowGap)
     bool holdsGroup = false;
     for (const TLayoutEntry& entry : column) {
         switch (entry.kind) {
-        case TLayoutEntry::TKind::Field:
+        case TLayoutEntry::TKind::Field: {
             layout->addWidget(FieldBox(entry.field, entry.text));
+            QString label = entry.text.isEmpty() ? group : entry.text;
+            if (label.isEmpty() && FieldEdit(entry.field))
+                label = FieldEdit(entry.field)->objectName();
+            sheetFields_.emplace_back(entry.field, label.replace(QLatin1Char('\n'), QLatin1Char(' ')));
             break;
+        }
         case TLayoutEntry::TKind::Text: {
             auto* text = new QLabel(entry.text);
             text->setObjectName(entry.name);
@@ -88,6 +95,8 @@ QWidget* TToolWindow::BuildColumn(const TLayoutColumn& column, int rowGap)
         }
         case TLayoutEntry::TKind::Control:
             layout->addWidget(entry.text.isEmpty() ? entry.control : Labelled(entry.control, entry.text));
+            if (auto* box = qobject_cast<QComboBox*>(entry.control); box && !entry.text.isEmpty())
+                sheetChoices_.emplace_back(box, QString(entry.text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
             break;
         case TLayoutEntry::TKind::Group:
         case TLayoutEntry::TKind::Columns: {
@@ -99,7 +108,9 @@ QWidget* TToolWindow::BuildColumn(const TLayoutColumn& column, int rowGap)
             row->setSpacing(entry.columnGap);
             std::vector<QWidget*> columns;
             for (const TLayoutColumn& inner : entry.columns) {
-                columns.push_back(BuildColumn(inner, entry.rowGap));
+                columns.push_back(BuildColumn(
+                    inner, entry.rowGap,
+                    entry.kind == TLayoutEntry::TKind::Group && !entry.text.isEmpty() ? entry.text : group));
                 row->addWidget(columns.back());
             }
             // A group wider than its columns (a wider neighbour above or
@@ -121,7 +132,9 @@ QWidget* TToolWindow::BuildColumn(const TLayoutColumn& column, int rowGap)
 
 void TToolWindow::ArrangeWindow(const TLayoutColumn& body)
 {
-    ArrangeWindow(BuildColumn(body, -1));
+    sheetFields_.clear();
+    sheetChoices_.clear();
+    ArrangeWindow(BuildColumn(body, -1, QString()));
 }
 
 } // namespace quorbel

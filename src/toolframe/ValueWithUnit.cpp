@@ -115,6 +115,7 @@ void TValueWithUnit::InitField(int number, TFieldOperations& operations, TEditVi
     unitBox_ = unitBox;
     units_.clear();
     factor_ = 1;
+    unit_ = -1;
     if (unitBox) {
         unitBox->SetTag(number);
         unitBox->Clear();
@@ -156,7 +157,13 @@ void TValueWithUnit::SetUnit(int i)
     if (i < 0 || i >= static_cast<int>(units_.size()))
         return;
     factor_ = units_[static_cast<std::size_t>(i)].factor;
+    unit_ = i;
     Show();
+}
+
+std::string TValueWithUnit::UnitName() const
+{
+    return unit_ >= 0 ? units_[static_cast<std::size_t>(unit_)].name : std::string();
 }
 
 void TValueWithUnit::Show()

@@ -95,6 +95,8 @@ public:
 
     double Value() const { return value_; }
     double Factor() const { return factor_; }
+    // The name of the shown unit, "" for a field without units.
+    std::string UnitName() const;
     int Precision() const { return precision_; }
     int Number() const { return number_; }
     const TInterval& Interval() const { return interval_; }
@@ -108,6 +110,7 @@ private:
     TInterval interval_;
     int precision_ = 15;
     double factor_ = 1;
+    int unit_ = -1;
     TEditView* edit_ = nullptr;
     TUnitView* unitBox_ = nullptr;
     std::vector<TUnit> units_;

@@ -1,5 +1,7 @@
 #include "FabryPerot.h"
 
+#include "FabryPerotCurves.h"
+
 #include "MediumMenu.h"
 
 #include <QAction>
@@ -58,6 +60,7 @@ TFabryPerotForm::TFabryPerotForm(TCalculatorInput& calculator, std::function<TIn
                      results("throughput of plano FPI", {S::PlanoThroughput})},
                     {}, ColumnGap, RowGap),
     });
+    AddPlot([this] { return FabryPerotPlot(sheet); });
 }
 
 void TFabryPerotForm::calculatelosses1Click()

@@ -22,6 +22,30 @@ double ReflectivityForFinesse(long double a)
 
 } // namespace
 
+long double PlanoFreeSpectralRange(long double c, long double d)
+{
+    return c / 2 / d;
+}
+
+long double PlanoFinesse(long double R)
+{
+    return Pi * std::sqrt(R) / (1 - R);
+}
+
+long double PlanoPeakThroughput(long double R, long double L)
+{
+    const long double transmitted = 1 - L / (1 - R);
+    return transmitted * transmitted;
+}
+
+long double PlanoTransmission(long double R, long double L, long double phase)
+{
+    // The coefficient of finesse 4R/(1-R)^2 is (2F/pi)^2.
+    const long double s = std::sin(Pi * phase);
+    const long double coefficient = 4 * R / ((1 - R) * (1 - R));
+    return PlanoPeakThroughput(R, L) / (1 + coefficient * s * s);
+}
+
 TFabryPerotSheet::TFabryPerotSheet() : TToolSheet(FabryPerotTable)
 {
     // The wavenumber ranges do not depend on the medium, but the spacing and
@@ -50,11 +74,11 @@ void TFabryPerotSheet::UpdateModel(int field, double v)
     case PlanoFsrWavenumber: d = static_cast<double>(0.5L / x); break;
     case ConfocalReflectivity:
         if (v > 0 && v < 1)
-            F = static_cast<double>(Pi * std::sqrt(x) / (1 - x) / 2);
+            F = static_cast<double>(PlanoFinesse(x) / 2);
         break;
     case PlanoReflectivity:
         if (v > 0 && v < 1)
-            F = static_cast<double>(Pi * std::sqrt(x) / (1 - x));
+            F = static_cast<double>(PlanoFinesse(x));
         break;
     case Finesse: F = v; break;
     case ConfocalThroughput:
@@ -88,18 +112,18 @@ double TFabryPerotSheet::ComputeField(int field)
 {
     const long double c = medium.Speed();
     const long double spacing = d;
-    const long double transmitted = 1 - L / (1 - static_cast<long double>(R));
+    const long double peak = PlanoPeakThroughput(R, L);
     switch (field) {
     case Spacing: return d;
     case ConfocalFsr: return static_cast<double>(c / 4 / spacing);
     case ConfocalFsrWavenumber: return static_cast<double>(0.25L / spacing);
-    case PlanoFsr: return static_cast<double>(c / 2 / spacing);
+    case PlanoFsr: return static_cast<double>(PlanoFreeSpectralRange(c, spacing));
     case PlanoFsrWavenumber: return static_cast<double>(0.5L / spacing);
     case ConfocalReflectivity: return ReflectivityForFinesse(Pi / 2 / F);
     case PlanoReflectivity: return ReflectivityForFinesse(Pi / F);
     case Finesse: return F;
-    case ConfocalThroughput: return static_cast<double>(0.5L * transmitted * transmitted);
-    case PlanoThroughput: return static_cast<double>(transmitted * transmitted);
+    case ConfocalThroughput: return static_cast<double>(0.5L * peak);
+    case PlanoThroughput: return static_cast<double>(peak);
     case MirrorReflectivity: return R;
     case Losses: return L;
     default: return 0;

@@ -28,6 +28,15 @@ inline constexpr std::array<TFieldSpec, 12> FabryPerotTable = {{
     {"Edit12", "ComboBox12", FractionUnits, UnitIndex(FractionUnits, "%"), 8, FractionInterval, "11,8,9,10"},
 }};
 
+// The plano interferometer, SI: its free spectral range for mirror spacing d
+// and speed of light c; the reflectivity finesse of mirrors reflecting R; the
+// peak throughput with losses L per mirror; and the Airy transmission at a
+// frequency offset of phase free spectral ranges from a peak.
+long double PlanoFreeSpectralRange(long double c, long double d);
+long double PlanoFinesse(long double R);
+long double PlanoPeakThroughput(long double R, long double L);
+long double PlanoTransmission(long double R, long double L, long double phase);
+
 class TFabryPerotSheet : public TToolSheet {
 public:
     // Field numbers.

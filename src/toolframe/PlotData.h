@@ -1,0 +1,77 @@
+#pragma once
+// A plot as plain data: what a tool computes for its plot window and the chart
+// code only draws. A plot holds one or more charts; a chart holds its axes,
+// named curves and marks (lines, points, bands with labels). A curve point
+// whose value is not finite (a pole, no solution) breaks the curve there.
+// No Qt: a tool's curves are computed and tested without a display.
+
+#include <string>
+#include <vector>
+
+namespace quorbel {
+
+struct TPlotPoint {
+    double x = 0;
+    double y = 0;
+};
+
+struct TPlotCurve {
+    std::string name;
+    std::vector<TPlotPoint> points; // in increasing x
+};
+
+struct TPlotAxis {
+    std::string title; // with the unit: "frequency offset (GHz)"
+    bool logarithmic = false;
+    // A fixed range; with lower >= upper the range follows the data.
+    double lower = 0;
+    double upper = 0;
+    bool Fixed() const { return lower < upper; }
+};
+
+// A mark on a chart, labelled in its legend.
+struct TPlotMark {
+    enum class TKind {
+        Vertical,   // a line across the chart at x
+        Horizontal, // a line across the chart at y
+        Point,      // a dot at (x, y)
+        Segment,    // a line from (x, y) to (x2, y2)
+        Band,       // a shaded strip from x to x2 across the chart
+    };
+    TKind kind = TKind::Vertical;
+    double x = 0;
+    double y = 0;
+    double x2 = 0;
+    double y2 = 0;
+    std::string label;
+};
+
+TPlotMark MarkVertical(double x, std::string label);
+TPlotMark MarkHorizontal(double y, std::string label);
+TPlotMark MarkPoint(double x, double y, std::string label);
+TPlotMark MarkSegment(double x, double y, double x2, double y2, std::string label);
+TPlotMark MarkBand(double from, double to, std::string label);
+
+struct TPlotChart {
+    std::string title;
+    TPlotAxis x;
+    TPlotAxis y;
+    std::vector<TPlotCurve> curves;
+    std::vector<TPlotMark> marks;
+};
+
+struct TPlotData {
+    std::vector<TPlotChart> charts;
+};
+
+// The drawable stretches of a curve: runs of points with finite coordinates
+// (and positive ones on a logarithmic axis), each at least one point long.
+std::vector<std::vector<TPlotPoint>> CurvePieces(const TPlotCurve& curve, bool logX, bool logY);
+
+// The plot's curves as tab-separated text for a spreadsheet: per chart a
+// header line and one row per point. Curves of a chart that share their x
+// values share one x column; a value that is not finite, or a row past a
+// curve's end, is an empty cell. Charts are parted by an empty line.
+std::string PlotDataText(const TPlotData& plot);
+
+} // namespace quorbel

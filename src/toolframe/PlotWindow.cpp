@@ -1,0 +1,163 @@
+#include "PlotWindow.h"
+
+#include "PlotChart.h"
+
+#include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgGenerator>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace quorbel {
+
+namespace {
+
+constexpr int ChartWidth = 720, ChartHeight = 440;
+
+QAction* NamedAction(QMenu* menu, const char* name, const QString& text)
+{
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+const QString PngFilter = QStringLiteral("PNG image (*.png)");
+const QString SvgFilter = QStringLiteral("SVG image (*.svg)");
+
+// The file dialog's answer, with the suffix of the chosen type added when
+// the name has none of the two.
+QString AskWithDialog(QWidget* parent)
+{
+    QString filter = PngFilter;
+    QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("save image"), QString(),
+                                                PngFilter + QStringLiteral(";;") + SvgFilter, &filter);
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (!path.isEmpty() && suffix != QLatin1String("png") && suffix != QLatin1String("svg"))
+        path += filter == SvgFilter ? QStringLiteral(".svg") : QStringLiteral(".png");
+    return path;
+}
+
+} // namespace
+
+TPlotWindow::TPlotWindow(const QString& title, QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("PlotWindow"));
+    setWindowTitle(title);
+
+    PopupMenu = new QMenu(this);
+    PopupMenu->setObjectName(QStringLiteral("PlotPopupMenu"));
+    copyimage1 = NamedAction(PopupMenu, "copyimage1", QStringLiteral("copy image"));
+    saveimage1 = NamedAction(PopupMenu, "saveimage1", QStringLiteral("save image..."));
+    copydata1 = NamedAction(PopupMenu, "copydata1", QStringLiteral("copy data"));
+    connect(copyimage1, &QAction::triggered, this, &TPlotWindow::copyimage1Click);
+    connect(saveimage1, &QAction::triggered, this, &TPlotWindow::saveimage1Click);
+    connect(copydata1, &QAction::triggered, this, &TPlotWindow::copydata1Click);
+    AskImagePath = [this] { return AskWithDialog(this); };
+
+    charts_ = new QWidget(this);
+    charts_->setObjectName(QStringLiteral("Charts"));
+    auto* column = new QVBoxLayout(charts_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(charts_);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& position) { ShowPopup(mapToGlobal(position)); });
+}
+
+TPlotWindow::~TPlotWindow() = default;
+
+QChart* TPlotWindow::Chart(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(views_.size()))
+        return nullptr;
+    return views_[static_cast<std::size_t>(index)]->chart();
+}
+
+void TPlotWindow::Draw(TPlotData plot)
+{
+    plot_ = std::move(plot);
+    const bool first = views_.empty();
+    auto* column = static_cast<QVBoxLayout*>(charts_->layout());
+    while (views_.size() < plot_.charts.size()) {
+        auto* chart = new QChart;
+        chart->setAnimationOptions(QChart::NoAnimation);
+        auto* view = new QChartView(chart, charts_);
+        view->setRenderHint(QPainter::Antialiasing);
+        view->setMinimumSize(320, 200);
+        view->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(view, &QWidget::customContextMenuRequested, this,
+                [this, view](const QPoint& position) { ShowPopup(view->mapToGlobal(position)); });
+        column->addWidget(view);
+        views_.push_back(view);
+    }
+    while (views_.size() > plot_.charts.size()) {
+        delete views_.back();
+        views_.pop_back();
+    }
+    for (std::size_t i = 0; i < views_.size(); ++i)
+        DrawChart(*views_[i]->chart(), plot_.charts[i]);
+    if (first)
+        resize(ChartWidth, ChartHeight * static_cast<int>(std::max<std::size_t>(views_.size(), 1)));
+    ++draws_;
+}
+
+void TPlotWindow::ShowPopup(const QPoint& globalPosition)
+{
+    PopupMenu->popup(globalPosition);
+}
+
+QImage TPlotWindow::Image() const
+{
+    return charts_->grab().toImage();
+}
+
+bool TPlotWindow::SaveImage(const QString& path) const
+{
+    if (QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) != 0)
+        return Image().save(path, "PNG");
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(charts_->size());
+    svg.setViewBox(QRect(QPoint(0, 0), charts_->size()));
+    svg.setTitle(windowTitle());
+    QPainter painter;
+    if (!painter.begin(&svg))
+        return false;
+    charts_->render(&painter);
+    return painter.end();
+}
+
+void TPlotWindow::copyimage1Click()
+{
+    QGuiApplication::clipboard()->setImage(Image());
+}
+
+void TPlotWindow::saveimage1Click()
+{
+    const QString path = AskImagePath ? AskImagePath() : QString();
+    if (path.isEmpty())
+        return;
+    if (!SaveImage(path))
+        QMessageBox::warning(this, windowTitle(), QStringLiteral("The image could not be saved to %1.").arg(path));
+}
+
+void TPlotWindow::copydata1Click()
+{
+    QGuiApplication::clipboard()->setText(QString::fromStdString(PlotDataText(plot_)));
+}
+
+} // namespace quorbel

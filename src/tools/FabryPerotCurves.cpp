@@ -1,0 +1,85 @@
+#include "FabryPerotCurves.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace quorbel {
+
+namespace {
+
+using S = TFabryPerotSheet;
+
+constexpr double HalfRange = 1.5;  // free spectral ranges either side
+constexpr int EvenSteps = 600;     // over the whole range
+constexpr int PeakSteps = 80;      // across each peak's ten linewidths
+constexpr double PeakSpan = 5;     // linewidths either side of a peak
+
+std::string WithUnit(const std::string& title, const std::string& unit)
+{
+    return unit.empty() ? title : title + " (" + unit + ")";
+}
+
+std::string Amount(long double value, const std::string& unit)
+{
+    const std::string text = FieldText(value, 6);
+    return unit.empty() ? text : text + " " + unit;
+}
+
+// Offsets in free spectral ranges: even steps, and finer ones across each
+// peak narrower than the even steps would show.
+std::vector<double> Phases(double width)
+{
+    std::vector<double> phases;
+    for (int i = 0; i <= EvenSteps; ++i)
+        phases.push_back(-HalfRange + 2 * HalfRange * i / EvenSteps);
+    const double evenStep = 2 * HalfRange / EvenSteps;
+    if (width < 10 * evenStep) {
+        for (int peak = -1; peak <= 1; ++peak)
+            for (int i = 0; i <= PeakSteps; ++i)
+                phases.push_back(peak + width * PeakSpan * (2.0 * i / PeakSteps - 1));
+    }
+    std::sort(phases.begin(), phases.end());
+    phases.erase(std::unique(phases.begin(), phases.end()), phases.end());
+    return phases;
+}
+
+} // namespace
+
+TPlotData FabryPerotPlot(const TFabryPerotSheet& sheet)
+{
+    const TValueWithUnit& fsrField = sheet.Field(S::PlanoFsr);
+    const TValueWithUnit& throughputField = sheet.Field(S::PlanoThroughput);
+    const std::string fsrUnit = fsrField.UnitName();
+    const long double R = sheet.R, L = sheet.L;
+    const long double fsr = PlanoFreeSpectralRange(sheet.medium.Speed(), sheet.d) / fsrField.Factor();
+    const long double finesse = PlanoFinesse(R);
+    const long double shownPeak = PlanoPeakThroughput(R, L) / throughputField.Factor();
+
+    TPlotChart chart;
+    chart.title = "transmission of the plano FPI";
+    chart.x.title = WithUnit("frequency offset", fsrUnit);
+    chart.y.title = WithUnit("transmission", throughputField.UnitName());
+    chart.y.lower = 0;
+    chart.y.upper = shownPeak > 0 ? static_cast<double>(shownPeak * 1.1L) : 1 / throughputField.Factor();
+
+    TPlotCurve curve;
+    curve.name = "plano FPI";
+    for (double phase : Phases(static_cast<double>(1 / finesse)))
+        curve.points.push_back({static_cast<double>(phase * fsr),
+                                static_cast<double>(PlanoTransmission(R, L, phase) / throughputField.Factor())});
+    chart.curves.push_back(std::move(curve));
+
+    const long double linewidth = fsr / finesse;
+    chart.marks.push_back(MarkVertical(static_cast<double>(fsr), "FSR " + Amount(fsr, fsrUnit)));
+    chart.marks.push_back(MarkSegment(static_cast<double>(-linewidth / 2), static_cast<double>(shownPeak / 2),
+                                      static_cast<double>(linewidth / 2), static_cast<double>(shownPeak / 2),
+                                      "linewidth FSR/finesse " + Amount(linewidth, fsrUnit) + " (finesse " +
+                                          FieldText(finesse, 6) + ")"));
+    TPlotData plot;
+    plot.charts.push_back(std::move(chart));
+    return plot;
+}
+
+} // namespace quorbel
