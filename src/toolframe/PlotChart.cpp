@@ -2,16 +2,20 @@
 
 #include <QAreaSeries>
 #include <QChart>
+#include <QGraphicsTextItem>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPen>
+#include <QPointer>
 #include <QScatterSeries>
 #include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <vector>
 
 namespace quorbel {
 
@@ -71,8 +75,86 @@ QAbstractAxis* MakeAxis(const TPlotAxis& axis, TRange range)
         linear->applyNiceNumbers();
     linear->setLabelFormat(QStringLiteral("%g"));
     linear->setTitleText(Text(axis.title));
+    if (!axis.numbered) {
+        linear->setLabelsVisible(false);
+        linear->setGridLineVisible(false);
+    }
     return linear;
 }
+
+// Ten colours told apart easily, given in turn to the curves and then the
+// marks: the chart theme's own five repeat too soon for a chart with four
+// curves and three marks.
+QColor NextColor(int& drawn)
+{
+    static constexpr QRgb Colors[] = {0x1f77b4, 0xff7f0e, 0x2ca02c, 0xd62728, 0x9467bd,
+                                      0x8c564b, 0xe377c2, 0x7f7f7f, 0xbcbd22, 0x17becf};
+    return QColor::fromRgb(Colors[drawn++ % std::size(Colors)]);
+}
+
+const QString BandLabelsName = QStringLiteral("BandLabels");
+
+// The names of row bands, written inside them: across a band wide enough,
+// upright in a narrower one, left out where even that does not fit. Placed
+// anew whenever the plot area moves; one set per drawing, and deleting it
+// takes its labels off the chart.
+class TBandLabels : public QObject {
+public:
+    explicit TBandLabels(QChart& chart) : QObject(&chart), chart_(chart)
+    {
+        setObjectName(BandLabelsName);
+        connect(&chart, &QChart::plotAreaChanged, this, [this] { Place(); });
+    }
+    ~TBandLabels() override
+    {
+        // The chart deletes its items itself when it goes first.
+        for (const TLabel& label : labels_)
+            delete label.item.data();
+    }
+    TBandLabels(const TBandLabels&) = delete;
+    TBandLabels& operator=(const TBandLabels&) = delete;
+
+    void Add(const TPlotMark& band, QAbstractSeries* series)
+    {
+        auto* item = new QGraphicsTextItem(Text(band.label), &chart_);
+        item->setObjectName(QStringLiteral("BandLabel"));
+        item->setZValue(10);
+        labels_.push_back({item, series, QPointF(band.x, band.y), QPointF(band.x2, band.y2)});
+    }
+
+    void Place()
+    {
+        constexpr qreal Margin = 2;
+        for (const TLabel& label : labels_) {
+            if (!label.item)
+                continue;
+            const QRectF area = QRectF(chart_.mapToPosition(label.from, label.series),
+                                       chart_.mapToPosition(label.to, label.series))
+                                    .normalized();
+            const QRectF text = label.item->boundingRect();
+            const bool across = text.width() + Margin <= area.width() && text.height() <= area.height();
+            const bool upright = text.height() <= area.width() + Margin && text.width() <= area.height();
+            label.item->setVisible(across || upright);
+            label.item->setRotation(across ? 0 : -90);
+            // Rotated about its top left corner, the text then runs upwards
+            // from there.
+            const QPointF centre = area.center();
+            if (across)
+                label.item->setPos(centre.x() - text.width() / 2, centre.y() - text.height() / 2);
+            else
+                label.item->setPos(centre.x() - text.height() / 2, centre.y() + text.width() / 2);
+        }
+    }
+
+private:
+    struct TLabel {
+        QPointer<QGraphicsTextItem> item;
+        QAbstractSeries* series;
+        QPointF from, to;
+    };
+    QChart& chart_;
+    std::vector<TLabel> labels_;
+};
 
 void Attach(QChart& chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractAxis* y)
 {
@@ -98,6 +180,8 @@ void HideFromLegend(QChart& chart, QAbstractSeries* series)
 
 void DrawChart(QChart& chart, const TPlotChart& data)
 {
+    // By name: the labels are a plain QObject to the meta-object system.
+    delete chart.findChild<QObject*>(BandLabelsName, Qt::FindDirectChildrenOnly);
     chart.removeAllSeries();
     for (QAbstractAxis* axis : chart.axes()) {
         chart.removeAxis(axis);
@@ -126,6 +210,10 @@ void DrawChart(QChart& chart, const TPlotChart& data)
             yData.Add(mark.y, logY);
         if (mark.kind == K::Segment)
             yData.Add(mark.y2, logY);
+        if (mark.kind == K::Band && mark.y < mark.y2) {
+            yData.Add(mark.y, logY);
+            yData.Add(mark.y2, logY);
+        }
     }
     const TRange xRange = AxisRange(data.x, xData, false);
     const TRange yRange = AxisRange(data.y, yData, true);
@@ -141,7 +229,7 @@ void DrawChart(QChart& chart, const TPlotChart& data)
     };
     const TRange xSpan = span(xAxis, xRange), ySpan = span(yAxis, yRange);
 
-    int shown = 0;
+    int shown = 0, drawn = 0;
     for (std::size_t c = 0; c < data.curves.size(); ++c) {
         QLineSeries* first = nullptr;
         for (const auto& piece : pieces[c]) {
@@ -155,6 +243,7 @@ void DrawChart(QChart& chart, const TPlotChart& data)
                 first = series;
                 series->setName(Text(data.curves[c].name));
                 QPen pen = series->pen();
+                pen.setColor(NextColor(drawn));
                 pen.setWidthF(2);
                 series->setPen(pen);
                 ++shown;
@@ -165,6 +254,7 @@ void DrawChart(QChart& chart, const TPlotChart& data)
         }
     }
 
+    TBandLabels* labels = nullptr;
     for (const TPlotMark& mark : data.marks) {
         using K = TPlotMark::TKind;
         QAbstractSeries* series = nullptr;
@@ -182,12 +272,14 @@ void DrawChart(QChart& chart, const TPlotChart& data)
             auto* dot = new QScatterSeries;
             dot->append(mark.x, mark.y);
             dot->setMarkerSize(9);
+            dot->setColor(NextColor(drawn));
             series = dot;
             break;
         }
         case K::Band: {
-            auto* lower = Line({QPointF(mark.x, ySpan.lower), QPointF(mark.x2, ySpan.lower)});
-            auto* upper = Line({QPointF(mark.x, ySpan.upper), QPointF(mark.x2, ySpan.upper)});
+            const TRange across = mark.y < mark.y2 ? TRange{mark.y, mark.y2} : ySpan;
+            auto* lower = Line({QPointF(mark.x, across.lower), QPointF(mark.x2, across.lower)});
+            auto* upper = Line({QPointF(mark.x, across.upper), QPointF(mark.x2, across.upper)});
             auto* band = new QAreaSeries(upper, lower);
             // The band keeps its edges (it does not own them by itself).
             upper->setParent(band);
@@ -200,18 +292,28 @@ void DrawChart(QChart& chart, const TPlotChart& data)
         Attach(chart, series, xAxis, yAxis);
         if (auto* line = qobject_cast<QLineSeries*>(series)) {
             QPen pen = line->pen();
+            pen.setColor(NextColor(drawn));
             pen.setStyle(Qt::DashLine);
             pen.setWidthF(1.5);
             line->setPen(pen);
         } else if (auto* band = qobject_cast<QAreaSeries*>(series)) {
-            QColor fill = band->brush().color();
+            QColor fill = NextColor(drawn);
             fill.setAlpha(60);
             band->setBrush(fill);
             band->setPen(Qt::NoPen);
+            if (mark.y < mark.y2) {
+                if (!labels)
+                    labels = new TBandLabels(chart);
+                labels->Add(mark, band);
+                HideFromLegend(chart, band);
+                continue;
+            }
         }
         ++shown;
     }
     chart.legend()->setVisible(shown > 1);
+    if (labels)
+        labels->Place();
 }
 
 } // namespace quorbel

@@ -1,5 +1,7 @@
 #include "Refraction.h"
 
+#include "RefractionCurves.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
@@ -127,6 +129,7 @@ TRefractionForm::TRefractionForm(TCalculatorInput& calculator)
     for (QWidget* covered : {vacuumGroup_, pGroup_, sGroup_})
         covered->installEventFilter(this);
     sheet.ShowTotalReflection = [this](bool total) { ShowTotalReflection(total); };
+    AddPlot([this] { return RefractionPlot(sheet); });
 }
 
 void TRefractionForm::ComboBox2Change(int index)
@@ -140,6 +143,7 @@ void TRefractionForm::ComboBox2Change(int index)
 void TRefractionForm::Panel1Click()
 {
     sheet.Panel1Click();
+    ModelChanged();
 }
 
 void TRefractionForm::ShowTotalReflection(bool total)

@@ -1,11 +1,14 @@
 #include "RefractionCurves.h"
 
+#include "PlotText.h"
 #include "RefractionSheet.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <string>
+#include <utility>
 
 namespace quorbel {
 
@@ -38,6 +41,49 @@ TReflectanceCurves ReflectanceCurves(double n, int steps)
         curves.glassS.push_back(glass.totalReflection ? NoValue : glass.s);
     }
     return curves;
+}
+
+TPlotData RefractionPlot(const TRefractionSheet& sheet)
+{
+    using S = TRefractionSheet;
+    const TValueWithUnit& angleField = sheet.Field(S::AngleOfIncidence);
+    const TValueWithUnit& reflectionField = sheet.Field(S::ReflectionP);
+    const double angleFactor = angleField.Factor(), fractionFactor = reflectionField.Factor();
+    const std::string angleUnit = angleField.UnitName();
+    const auto shownAngle = [&](const std::string& text) { return angleUnit.empty() ? text : text + " " + angleUnit; };
+
+    TPlotChart chart;
+    chart.title = "reflectance from the vacuum and from the glass side, n = " + sheet.Text(S::RefractiveIndex);
+    chart.x.title = AxisTitle("angle of incidence", angleUnit);
+    chart.x.lower = 0;
+    chart.x.upper = std::numbers::pi / 2 / angleFactor;
+    chart.y.title = AxisTitle("reflectance", reflectionField.UnitName());
+    chart.y.lower = 0;
+    chart.y.upper = 1 / fractionFactor;
+
+    const TReflectanceCurves curves = ReflectanceCurves(sheet.n);
+    const auto addCurve = [&](const char* name, const std::vector<double>& values) {
+        TPlotCurve curve{name, {}};
+        for (std::size_t i = 0; i < curves.angle.size(); ++i)
+            curve.points.push_back({curves.angle[i] / angleFactor, values[i] / fractionFactor});
+        chart.curves.push_back(std::move(curve));
+    };
+    addCurve("p (vacuum)", curves.vacuumP);
+    addCurve("s (vacuum)", curves.vacuumS);
+    addCurve("p (glass)", curves.glassP);
+    addCurve("s (glass)", curves.glassS);
+
+    const double critical = CriticalAngle(sheet.n);
+    chart.marks.push_back(MarkVertical(BrewsterAngleOf(sheet.n) / angleFactor,
+                                       "Brewster " + shownAngle(sheet.Text(S::BrewsterAngle))));
+    chart.marks.push_back(MarkVertical(critical / angleFactor,
+                                       "critical " + AmountText(critical / angleFactor, angleUnit,
+                                                                      angleField.Precision())));
+    chart.marks.push_back(MarkVertical(sheet.alpha / angleFactor,
+                                       "α " + shownAngle(sheet.Text(S::AngleOfIncidence))));
+    TPlotData plot;
+    plot.charts.push_back(std::move(chart));
+    return plot;
 }
 
 } // namespace quorbel

@@ -1,11 +1,16 @@
 #pragma once
 // The reflectances of the refraction window's surface against the angle of
 // incidence, from vacuum and from the glass, as the window computes them for
-// its own fields. No Qt: the plot only draws these numbers.
+// its own fields, and the window's plot of them. No Qt: the plot window only
+// draws these numbers.
+
+#include "PlotData.h"
 
 #include <vector>
 
 namespace quorbel {
+
+class TRefractionSheet;
 
 // The angle in the glass beyond which its light is totally reflected (rad);
 // a right angle for an index of 1.
@@ -26,5 +31,11 @@ struct TReflectanceCurves {
 // glass reach their end.
 inline constexpr int ReflectanceSteps = 360;
 TReflectanceCurves ReflectanceCurves(double n, int steps = ReflectanceSteps);
+
+// The p and s reflectances from vacuum and from the glass of the window's
+// index over the angle of incidence, in the units of the window's angle of
+// incidence and p reflection fields, with Brewster's angle, the critical
+// angle and the current angle of incidence marked.
+TPlotData RefractionPlot(const TRefractionSheet& sheet);
 
 } // namespace quorbel

@@ -1,9 +1,11 @@
 #include "WithElementsCurves.h"
 
+#include "PlotText.h"
 #include "SpectraLibrary.h"
 #include "WithElementsSheet.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quorbel {
 
@@ -31,9 +33,49 @@ std::vector<TRegionBand> RegionBands(double shortest, double longest)
     return bands;
 }
 
+namespace {
+
+TPlotChart RegionChart(const TConversionSheet& sheet, double shortest, double longest, bool logarithmic)
+{
+    const TValueWithUnit& wavelengthField = sheet.Field(TConversionSheet::Wavelength);
+    const double shown = 1e-9 / wavelengthField.Factor(); // one nm in the field's unit
+    const std::string unit = wavelengthField.UnitName();
+    // The region text without its leading blank.
+    const std::string regions = sheet.RegionText().empty() ? std::string() : sheet.RegionText().substr(1);
+
+    TPlotChart chart;
+    chart.title = "spectral position " + sheet.Text(TConversionSheet::Wavelength) + " " + unit +
+                  (regions.empty() ? std::string() : ": " + regions);
+    chart.x.title = AxisTitle("wavelength", unit);
+    chart.x.logarithmic = logarithmic;
+    chart.x.lower = shortest * shown;
+    chart.x.upper = longest * shown;
+    // Rows of bands: no quantity, no title.
+    chart.y.numbered = false;
+    int rows = 0;
+    for (const TRegionBand& band : RegionBands(shortest, longest)) {
+        chart.marks.push_back(MarkRowBand(band.lower * shown, band.upper * shown, band.row, band.row + 1, band.name));
+        rows = std::max(rows, band.row + 1);
+    }
+    chart.y.lower = 0;
+    chart.y.upper = std::max(rows, 1);
+    chart.marks.push_back(MarkVertical(RegionPosition(sheet) * shown, "wavelength"));
+    return chart;
+}
+
+} // namespace
+
 double RegionPosition(const TConversionSheet& sheet)
 {
     return RegionWavelength(sheet.CentreTerahertz());
+}
+
+TPlotData ConversionPlot(const TConversionSheet& sheet)
+{
+    TPlotData plot;
+    plot.charts.push_back(RegionChart(sheet, RegionAxisShortest, RegionAxisLongest, true));
+    plot.charts.push_back(RegionChart(sheet, VisibleAxisShortest, VisibleAxisLongest, false));
+    return plot;
 }
 
 } // namespace quorbel
