@@ -58,28 +58,103 @@ TRange AxisRange(const TPlotAxis& axis, TRange data, bool padded)
     return {data.lower - room, data.upper + room};
 }
 
+// A round step between ticks: 1, 2 or 5 times a power of ten, giving about
+// five ticks over the span.
+double TickStep(double span)
+{
+    if (!(span > 0) || !std::isfinite(span))
+        return 1;
+    const double rough = span / 5;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    const double fraction = rough / power;
+    return (fraction <= 1.5 ? 1 : fraction <= 3.5 ? 2 : fraction <= 7.5 ? 5 : 10) * power;
+}
+
+// Sets what changed only: every change of an axis lays the chart out and
+// moves every series again.
+void SetAxis(QAbstractAxis& axis, const TPlotAxis& wanted, TRange range)
+{
+    const QString title = Text(wanted.title);
+    if (axis.titleText() != title)
+        axis.setTitleText(title);
+    if (axis.labelsVisible() != wanted.numbered) {
+        axis.setLabelsVisible(wanted.numbered);
+        axis.setGridLineVisible(wanted.numbered);
+    }
+    if (auto* linear = qobject_cast<QValueAxis*>(&axis)) {
+        const double step = TickStep(range.upper - range.lower);
+        if (linear->tickInterval() != step)
+            linear->setTickInterval(step);
+        if (linear->min() != range.lower || linear->max() != range.upper)
+            linear->setRange(range.lower, range.upper);
+    } else if (auto* log = qobject_cast<QLogValueAxis*>(&axis)) {
+        if (log->min() != range.lower || log->max() != range.upper)
+            log->setRange(range.lower, range.upper);
+    }
+}
+
 QAbstractAxis* MakeAxis(const TPlotAxis& axis, TRange range)
 {
+    QAbstractAxis* made = nullptr;
     if (axis.logarithmic) {
         auto* log = new QLogValueAxis;
         log->setBase(10);
         log->setLabelFormat(QStringLiteral("%g"));
         log->setMinorTickCount(8);
-        log->setRange(range.lower, range.upper);
-        log->setTitleText(Text(axis.title));
-        return log;
+        made = log;
+    } else {
+        auto* linear = new QValueAxis;
+        // Ticks at round values, wherever the range ends.
+        linear->setTickType(QValueAxis::TicksDynamic);
+        linear->setTickAnchor(0);
+        linear->setLabelFormat(QStringLiteral("%g"));
+        made = linear;
     }
-    auto* linear = new QValueAxis;
-    linear->setRange(range.lower, range.upper);
-    if (!axis.Fixed())
-        linear->applyNiceNumbers();
-    linear->setLabelFormat(QStringLiteral("%g"));
-    linear->setTitleText(Text(axis.title));
-    if (!axis.numbered) {
-        linear->setLabelsVisible(false);
-        linear->setGridLineVisible(false);
-    }
-    return linear;
+    SetAxis(*made, axis, range);
+    return made;
+}
+
+// What a series shows: a line, a dot or a band; its place in the plot (the
+// piece of a curve or the mark it draws) decides its look and whether the
+// legend lists it.
+struct TSeriesSpec {
+    enum class TKind { Line, Dot, Band };
+    TKind kind = TKind::Line;
+    QString role; // "curve 0 piece 1", "mark 2"
+    QString name;
+    QList<QPointF> points; // a band's upper edge
+    QList<QPointF> lower;  // a band's lower edge
+};
+
+constexpr const char* RoleProperty = "plotRole";
+
+QList<QPointF> Points(const std::vector<TPlotPoint>& piece)
+{
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(piece.size()));
+    for (const TPlotPoint& point : piece)
+        points.append(QPointF(point.x, point.y));
+    return points;
+}
+
+void Attach(QChart& chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractAxis* y)
+{
+    chart.addSeries(series);
+    series->attachAxis(x);
+    series->attachAxis(y);
+}
+
+QLineSeries* Line(const QList<QPointF>& points)
+{
+    auto* series = new QLineSeries;
+    series->replace(points);
+    return series;
+}
+
+void HideFromLegend(QChart& chart, QAbstractSeries* series)
+{
+    for (QLegendMarker* marker : chart.legend()->markers(series))
+        marker->setVisible(false);
 }
 
 // Ten colours told apart easily, given in turn to the curves and then the
@@ -89,15 +164,26 @@ QColor NextColor(int& drawn)
 {
     static constexpr QRgb Colors[] = {0x1f77b4, 0xff7f0e, 0x2ca02c, 0xd62728, 0x9467bd,
                                       0x8c564b, 0xe377c2, 0x7f7f7f, 0xbcbd22, 0x17becf};
-    return QColor::fromRgb(Colors[drawn++ % std::size(Colors)]);
+    return QColor::fromRgb(Colors[static_cast<std::size_t>(drawn++) % std::size(Colors)]);
+}
+
+bool InRows(const TPlotMark& mark)
+{
+    return mark.kind == TPlotMark::TKind::Band && mark.y < mark.y2;
 }
 
 const QString BandLabelsName = QStringLiteral("BandLabels");
 
+// A band within rows and the series that draws it.
+struct TRowBand {
+    QString name;
+    QPointF from, to;
+    QAbstractSeries* series;
+};
+
 // The names of row bands, written inside them: across a band wide enough,
 // upright in a narrower one, left out where even that does not fit. Placed
-// anew whenever the plot area moves; one set per drawing, and deleting it
-// takes its labels off the chart.
+// anew whenever the plot area moves or the chart is drawn again.
 class TBandLabels : public QObject {
 public:
     explicit TBandLabels(QChart& chart) : QObject(&chart), chart_(chart)
@@ -114,12 +200,39 @@ public:
     TBandLabels(const TBandLabels&) = delete;
     TBandLabels& operator=(const TBandLabels&) = delete;
 
-    void Add(const TPlotMark& band, QAbstractSeries* series)
+    // The chart's labels, made when it has none: by name, since the labels
+    // are a plain QObject to the meta-object system.
+    static TBandLabels& Of(QChart& chart)
     {
-        auto* item = new QGraphicsTextItem(Text(band.label), &chart_);
-        item->setObjectName(QStringLiteral("BandLabel"));
-        item->setZValue(10);
-        labels_.push_back({item, series, QPointF(band.x, band.y), QPointF(band.x2, band.y2)});
+        auto* labels = static_cast<TBandLabels*>(chart.findChild<QObject*>(BandLabelsName, Qt::FindDirectChildrenOnly));
+        return labels ? *labels : *new TBandLabels(chart);
+    }
+    static void RemoveFrom(QChart& chart)
+    {
+        delete chart.findChild<QObject*>(BandLabelsName, Qt::FindDirectChildrenOnly);
+    }
+
+    void Set(const std::vector<TRowBand>& bands)
+    {
+        while (labels_.size() > bands.size()) {
+            delete labels_.back().item.data();
+            labels_.pop_back();
+        }
+        for (std::size_t i = 0; i < bands.size(); ++i) {
+            if (i == labels_.size()) {
+                auto* item = new QGraphicsTextItem(&chart_);
+                item->setObjectName(QStringLiteral("BandLabel"));
+                item->setZValue(10);
+                labels_.push_back({item, nullptr, {}, {}});
+            }
+            TLabel& label = labels_[i];
+            if (label.item && label.item->toPlainText() != bands[i].name)
+                label.item->setPlainText(bands[i].name);
+            label.series = bands[i].series;
+            label.from = bands[i].from;
+            label.to = bands[i].to;
+        }
+        Place();
     }
 
     void Place()
@@ -156,39 +269,32 @@ private:
     std::vector<TLabel> labels_;
 };
 
-void Attach(QChart& chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractAxis* y)
+// Names the chart's row bands, or takes the names away when it has none.
+void LabelRowBands(QChart& chart, const TPlotChart& data)
 {
-    chart.addSeries(series);
-    series->attachAxis(x);
-    series->attachAxis(y);
-}
-
-QLineSeries* Line(const QList<QPointF>& points)
-{
-    auto* series = new QLineSeries;
-    series->replace(points);
-    return series;
-}
-
-void HideFromLegend(QChart& chart, QAbstractSeries* series)
-{
-    for (QLegendMarker* marker : chart.legend()->markers(series))
-        marker->setVisible(false);
+    std::vector<TRowBand> bands;
+    const QList<QAbstractSeries*> series = chart.series();
+    for (std::size_t m = 0; m < data.marks.size(); ++m) {
+        const TPlotMark& mark = data.marks[m];
+        if (!InRows(mark))
+            continue;
+        const QString role = QStringLiteral("mark %1").arg(m);
+        const auto drawn = std::find_if(series.begin(), series.end(), [&](QAbstractSeries* s) {
+            return s->property(RoleProperty).toString() == role;
+        });
+        if (drawn != series.end())
+            bands.push_back({Text(mark.label), QPointF(mark.x, mark.y), QPointF(mark.x2, mark.y2), *drawn});
+    }
+    if (bands.empty())
+        TBandLabels::RemoveFrom(chart);
+    else
+        TBandLabels::Of(chart).Set(bands);
 }
 
 } // namespace
 
 void DrawChart(QChart& chart, const TPlotChart& data)
 {
-    // By name: the labels are a plain QObject to the meta-object system.
-    delete chart.findChild<QObject*>(BandLabelsName, Qt::FindDirectChildrenOnly);
-    chart.removeAllSeries();
-    for (QAbstractAxis* axis : chart.axes()) {
-        chart.removeAxis(axis);
-        delete axis;
-    }
-    chart.setTitle(Text(data.title));
-
     const bool logX = data.x.logarithmic, logY = data.y.logarithmic;
     TRange xData, yData;
     std::vector<std::vector<std::vector<TPlotPoint>>> pieces;
@@ -200,8 +306,8 @@ void DrawChart(QChart& chart, const TPlotChart& data)
                 yData.Add(point.y, logY);
             }
     }
+    using K = TPlotMark::TKind;
     for (const TPlotMark& mark : data.marks) {
-        using K = TPlotMark::TKind;
         if (mark.kind == K::Vertical || mark.kind == K::Point || mark.kind == K::Segment)
             xData.Add(mark.x, logX);
         if (mark.kind == K::Segment)
@@ -210,76 +316,108 @@ void DrawChart(QChart& chart, const TPlotChart& data)
             yData.Add(mark.y, logY);
         if (mark.kind == K::Segment)
             yData.Add(mark.y2, logY);
-        if (mark.kind == K::Band && mark.y < mark.y2) {
+        if (InRows(mark)) {
             yData.Add(mark.y, logY);
             yData.Add(mark.y2, logY);
         }
     }
     const TRange xRange = AxisRange(data.x, xData, false);
     const TRange yRange = AxisRange(data.y, yData, true);
-    QAbstractAxis* xAxis = MakeAxis(data.x, xRange);
-    QAbstractAxis* yAxis = MakeAxis(data.y, yRange);
-    chart.addAxis(xAxis, Qt::AlignBottom);
-    chart.addAxis(yAxis, Qt::AlignLeft);
-    // The marks span the axes as drawn (nice numbers may have widened them).
-    const auto span = [](QAbstractAxis* axis, TRange range) {
-        if (auto* linear = qobject_cast<QValueAxis*>(axis))
-            return TRange{linear->min(), linear->max()};
-        return range;
-    };
-    const TRange xSpan = span(xAxis, xRange), ySpan = span(yAxis, yRange);
 
-    int shown = 0, drawn = 0;
-    for (std::size_t c = 0; c < data.curves.size(); ++c) {
-        QLineSeries* first = nullptr;
-        for (const auto& piece : pieces[c]) {
-            QList<QPointF> points;
-            points.reserve(static_cast<qsizetype>(piece.size()));
-            for (const TPlotPoint& point : piece)
-                points.append(QPointF(point.x, point.y));
-            QLineSeries* series = Line(points);
-            Attach(chart, series, xAxis, yAxis);
-            if (!first) {
-                first = series;
-                series->setName(Text(data.curves[c].name));
-                QPen pen = series->pen();
-                pen.setColor(NextColor(drawn));
-                pen.setWidthF(2);
-                series->setPen(pen);
-                ++shown;
-            } else {
-                series->setPen(first->pen());
-                HideFromLegend(chart, series);
-            }
+    // The axes: kept when they are of the same kind, so that a chart drawn
+    // again after an entry only moves its points.
+    QAbstractAxis* xAxis = chart.axes(Qt::Horizontal).value(0);
+    QAbstractAxis* yAxis = chart.axes(Qt::Vertical).value(0);
+    const auto kindFits = [](QAbstractAxis* axis, const TPlotAxis& wanted) {
+        return axis && (axis->type() == QAbstractAxis::AxisTypeLogValue) == wanted.logarithmic;
+    };
+    const bool axesKept = kindFits(xAxis, data.x) && kindFits(yAxis, data.y);
+    if (axesKept) {
+        SetAxis(*xAxis, data.x, xRange);
+        SetAxis(*yAxis, data.y, yRange);
+    } else {
+        chart.removeAllSeries();
+        for (QAbstractAxis* axis : chart.axes()) {
+            chart.removeAxis(axis);
+            delete axis;
         }
+        xAxis = MakeAxis(data.x, xRange);
+        yAxis = MakeAxis(data.y, yRange);
+        chart.addAxis(xAxis, Qt::AlignBottom);
+        chart.addAxis(yAxis, Qt::AlignLeft);
+    }
+    if (chart.title() != Text(data.title))
+        chart.setTitle(Text(data.title));
+    const TRange xSpan = xRange, ySpan = yRange;
+
+    std::vector<TSeriesSpec> specs;
+    for (std::size_t c = 0; c < data.curves.size(); ++c)
+        for (std::size_t p = 0; p < pieces[c].size(); ++p)
+            specs.push_back({TSeriesSpec::TKind::Line, QStringLiteral("curve %1 piece %2").arg(c).arg(p),
+                             Text(data.curves[c].name), Points(pieces[c][p]), {}});
+    for (std::size_t m = 0; m < data.marks.size(); ++m) {
+        const TPlotMark& mark = data.marks[m];
+        TSeriesSpec spec{TSeriesSpec::TKind::Line, QStringLiteral("mark %1").arg(m), Text(mark.label), {}, {}};
+        switch (mark.kind) {
+        case K::Vertical: spec.points = {QPointF(mark.x, ySpan.lower), QPointF(mark.x, ySpan.upper)}; break;
+        case K::Horizontal: spec.points = {QPointF(xSpan.lower, mark.y), QPointF(xSpan.upper, mark.y)}; break;
+        case K::Segment: spec.points = {QPointF(mark.x, mark.y), QPointF(mark.x2, mark.y2)}; break;
+        case K::Point:
+            spec.kind = TSeriesSpec::TKind::Dot;
+            spec.points = {QPointF(mark.x, mark.y)};
+            break;
+        case K::Band: {
+            const TRange across = InRows(mark) ? TRange{mark.y, mark.y2} : ySpan;
+            spec.kind = TSeriesSpec::TKind::Band;
+            spec.points = {QPointF(mark.x, across.upper), QPointF(mark.x2, across.upper)};
+            spec.lower = {QPointF(mark.x, across.lower), QPointF(mark.x2, across.lower)};
+            break;
+        }
+        }
+        specs.push_back(std::move(spec));
     }
 
-    TBandLabels* labels = nullptr;
-    for (const TPlotMark& mark : data.marks) {
-        using K = TPlotMark::TKind;
+    // The same series as before: only their points and names change.
+    const QList<QAbstractSeries*> present = chart.series();
+    bool same = axesKept && present.size() == static_cast<qsizetype>(specs.size());
+    for (std::size_t i = 0; same && i < specs.size(); ++i)
+        same = present[static_cast<qsizetype>(i)]->property(RoleProperty).toString() == specs[i].role;
+    if (same) {
+        for (std::size_t i = 0; i < specs.size(); ++i) {
+            QAbstractSeries* series = present[static_cast<qsizetype>(i)];
+            if (series->name() != specs[i].name)
+                series->setName(specs[i].name);
+            if (auto* band = qobject_cast<QAreaSeries*>(series)) {
+                band->upperSeries()->replace(specs[i].points);
+                band->lowerSeries()->replace(specs[i].lower);
+            } else {
+                static_cast<QXYSeries*>(series)->replace(specs[i].points);
+            }
+        }
+        LabelRowBands(chart, data);
+        return;
+    }
+
+    TBandLabels::RemoveFrom(chart);
+    chart.removeAllSeries();
+    int shown = 0, drawn = 0;
+    QLineSeries* firstPiece = nullptr;
+    QString curve;
+    for (const TSeriesSpec& spec : specs) {
         QAbstractSeries* series = nullptr;
-        switch (mark.kind) {
-        case K::Vertical:
-            series = Line({QPointF(mark.x, ySpan.lower), QPointF(mark.x, ySpan.upper)});
-            break;
-        case K::Horizontal:
-            series = Line({QPointF(xSpan.lower, mark.y), QPointF(xSpan.upper, mark.y)});
-            break;
-        case K::Segment:
-            series = Line({QPointF(mark.x, mark.y), QPointF(mark.x2, mark.y2)});
-            break;
-        case K::Point: {
+        switch (spec.kind) {
+        case TSeriesSpec::TKind::Line: series = Line(spec.points); break;
+        case TSeriesSpec::TKind::Dot: {
             auto* dot = new QScatterSeries;
-            dot->append(mark.x, mark.y);
+            dot->replace(spec.points);
             dot->setMarkerSize(9);
             dot->setColor(NextColor(drawn));
             series = dot;
             break;
         }
-        case K::Band: {
-            const TRange across = mark.y < mark.y2 ? TRange{mark.y, mark.y2} : ySpan;
-            auto* lower = Line({QPointF(mark.x, across.lower), QPointF(mark.x2, across.lower)});
-            auto* upper = Line({QPointF(mark.x, across.upper), QPointF(mark.x2, across.upper)});
+        case TSeriesSpec::TKind::Band: {
+            auto* upper = Line(spec.points);
+            auto* lower = Line(spec.lower);
             auto* band = new QAreaSeries(upper, lower);
             // The band keeps its edges (it does not own them by itself).
             upper->setParent(band);
@@ -288,8 +426,28 @@ void DrawChart(QChart& chart, const TPlotChart& data)
             break;
         }
         }
-        series->setName(Text(mark.label));
+        series->setName(spec.name);
+        series->setProperty(RoleProperty, spec.role);
         Attach(chart, series, xAxis, yAxis);
+        const bool isCurve = spec.role.startsWith(QLatin1String("curve"));
+        if (isCurve) {
+            auto* line = static_cast<QLineSeries*>(series);
+            const QString owner = spec.role.section(QLatin1Char(' '), 0, 1);
+            if (owner != curve) {
+                // A curve's first piece: a bold line in the legend.
+                curve = owner;
+                firstPiece = line;
+                QPen pen = line->pen();
+                pen.setColor(NextColor(drawn));
+                pen.setWidthF(2);
+                line->setPen(pen);
+                ++shown;
+            } else {
+                line->setPen(firstPiece->pen());
+                HideFromLegend(chart, line);
+            }
+            continue;
+        }
         if (auto* line = qobject_cast<QLineSeries*>(series)) {
             QPen pen = line->pen();
             pen.setColor(NextColor(drawn));
@@ -301,19 +459,16 @@ void DrawChart(QChart& chart, const TPlotChart& data)
             fill.setAlpha(60);
             band->setBrush(fill);
             band->setPen(Qt::NoPen);
-            if (mark.y < mark.y2) {
-                if (!labels)
-                    labels = new TBandLabels(chart);
-                labels->Add(mark, band);
-                HideFromLegend(chart, band);
-                continue;
-            }
+        }
+        if (spec.kind == TSeriesSpec::TKind::Band &&
+            InRows(data.marks[spec.role.section(QLatin1Char(' '), 1, 1).toULongLong()])) {
+            HideFromLegend(chart, series);
+            continue;
         }
         ++shown;
     }
     chart.legend()->setVisible(shown > 1);
-    if (labels)
-        labels->Place();
+    LabelRowBands(chart, data);
 }
 
 } // namespace quorbel

@@ -12,8 +12,8 @@ namespace {
 using S = TFabryPerotSheet;
 
 constexpr double HalfRange = 1.5;  // free spectral ranges either side
-constexpr int EvenSteps = 600;     // over the whole range
-constexpr int PeakSteps = 80;      // across each peak's ten linewidths
+constexpr int EvenSteps = 360;     // over the whole range
+constexpr int PeakSteps = 40;      // across each peak's ten linewidths
 constexpr double PeakSpan = 5;     // linewidths either side of a peak
 
 std::string WithUnit(const std::string& title, const std::string& unit)
@@ -61,6 +61,8 @@ TPlotData FabryPerotPlot(const TFabryPerotSheet& sheet)
     chart.title = "transmission of the plano FPI";
     chart.x.title = WithUnit("frequency offset", fsrUnit);
     chart.y.title = WithUnit("transmission", throughputField.UnitName());
+    chart.x.lower = static_cast<double>(-HalfRange * fsr);
+    chart.x.upper = static_cast<double>(HalfRange * fsr);
     chart.y.lower = 0;
     chart.y.upper = shownPeak > 0 ? static_cast<double>(shownPeak * 1.1L) : 1 / throughputField.Factor();
 

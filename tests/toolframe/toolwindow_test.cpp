@@ -1,6 +1,7 @@
 #include "CalculatorInput.h"
 #include "InfoTips.h"
 #include "LensSheet.h"
+#include "PlotWindow.h"
 #include "QtTestApplication.h"
 #include "RichEditV2.h"
 #include "ToolWindow.h"
@@ -51,6 +52,12 @@ public:
                         QStringLiteral("BeamGroup")),
             LayoutColumns({{LayoutText(QStringLiteral("tilt"), QStringLiteral("TiltText")), LayoutField(6)},
                            {LayoutControl(Glass, QStringLiteral("glass type"))}}),
+        });
+        // The focal length and the glass chosen, as the model has them now.
+        AddPlot([this] {
+            TPlotChart chart;
+            chart.curves = {{"f", {{0, sheet.f}, {1, static_cast<double>(Glass->currentIndex())}}}};
+            return TPlotData{{chart}};
         });
     }
     QComboBox* Glass;
@@ -311,6 +318,69 @@ TEST_F(ToolWindowTest, ClosingClearsTheToggleAndKeepsTheState)
     EXPECT_EQ(Edit("Edit2")->text(), "50");
     EXPECT_FALSE(window->additionalinfo1->isChecked());
     EXPECT_EQ(window->height(), window->InfoHiddenHeight());
+}
+
+TEST_F(ToolWindowTest, ThePlotOpensOnFirstUseAndIsDrawnAgainAfterEveryChange)
+{
+    ShowWindow();
+    QStringList items;
+    for (const QAction* action : window->menuBar()->actions())
+        items << action->text();
+    EXPECT_EQ(items, (QStringList{"hide info", "plot", "copy sheet"}));
+    EXPECT_EQ(window->PlotWindow(), nullptr);
+
+    window->plot1->trigger();
+    TPlotWindow* plot = window->PlotWindow();
+    ASSERT_NE(plot, nullptr);
+    EXPECT_TRUE(plot->isVisible());
+    EXPECT_EQ(plot->windowTitle(), "lens - plot");
+    const auto drawn = [plot] {
+        QCoreApplication::processEvents();
+        return std::pair(plot->Draws(), plot->Data().charts[0].curves[0].points[0].y);
+    };
+    EXPECT_EQ(drawn(), std::pair(1, 0.1));
+
+    // An entry, a unit, a drop-down of the window's own, a menu command:
+    // each draws the plot once more.
+    TypeInto(Edit("Edit1"), QStringLiteral("50"));
+    QTest::keyClick(Edit("Edit1"), Qt::Key_Return);
+    EXPECT_EQ(drawn(), std::pair(2, 0.05));
+    Choose(window->findChild<QComboBox*>(QStringLiteral("ComboBox1")), 0);
+    EXPECT_EQ(drawn().first, 3);
+    Choose(window->Glass, 1);
+    EXPECT_EQ(drawn().first, 4);
+    EXPECT_EQ(plot->Data().charts[0].curves[0].points[1].y, 1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("20"));
+    OpenPopup(Edit("Edit2"));
+    window->paste1->trigger(); // through the menu and the entry, drawn once
+    EXPECT_EQ(drawn().first, 5);
+
+    // Closed, it is hidden and left alone; opened again, it shows the model.
+    plot->close();
+    EXPECT_FALSE(plot->isVisible());
+    TypeInto(Edit("Edit1"), QStringLiteral("0.2"));
+    QTest::keyClick(Edit("Edit1"), Qt::Key_Return);
+    EXPECT_EQ(drawn().first, 5);
+    window->plot1->trigger();
+    EXPECT_EQ(window->PlotWindow(), plot);
+    EXPECT_EQ(drawn(), std::pair(6, 0.2));
+}
+
+TEST_F(ToolWindowTest, CopySheetPutsTheWholeWindowOnTheClipboard)
+{
+    // Fields without a label of their own take their group's title, or the
+    // box's name outside any titled group.
+    Choose(window->Glass, 1);
+    window->copysheet1->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "lens\n"
+                                                    "glass type\tuser defined\n"
+                                                    "focal length, a rather long label\t100\tmm\n"
+                                                    "lens\t10\tdpt\n"
+                                                    "f-number\t4\t\n"
+                                                    "beam\t25\tmm\n"
+                                                    "fractions\t90\t%\n"
+                                                    "fractions\t10\t%\n"
+                                                    "Edit7\t30\t°\n");
 }
 
 TEST_F(ToolWindowTest, ShowsANewTipAtEveryActivation)

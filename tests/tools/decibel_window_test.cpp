@@ -64,6 +64,17 @@ TEST_F(DecibelWindowTest, ShowsTheStartValuesInItsNamedControls)
         EXPECT_FALSE(window->FieldEdit(field)->isReadOnly());
 }
 
+TEST_F(DecibelWindowTest, CopiesItsSheetButHasNoPlot)
+{
+    EXPECT_EQ(window->plot1, nullptr);
+    window->copysheet1->trigger();
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1 + window->sheet.FieldCount());
+    EXPECT_EQ(lines[0], "decibel conversion");
+    EXPECT_EQ(lines[1], "input\t1\tW");
+    EXPECT_TRUE(lines.contains("log. voltage scale\t16.9897\tdB")) << lines.join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(DecibelWindowTest, ThePowerScaleLocksAndGreysTheReference)
 {
     ShowWindow();

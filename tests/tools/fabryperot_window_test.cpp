@@ -1,15 +1,19 @@
 #include "FabryPerot.h"
 #include "IndexDialog.h"
 #include "MediumMenu.h"
+#include "PlotWindow.h"
 #include "QtTestApplication.h"
 #include "ToolWindowTesting.h"
 #include "WindowToggles.h"
 
+#include <QAbstractAxis>
 #include <QAction>
+#include <QChart>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QToolButton>
 
 #include <memory>
@@ -172,6 +176,68 @@ TEST_F(FabryPerotWindowTest, ClosingClearsTheMenuItemAndTheButton)
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(item.isChecked());
     EXPECT_FALSE(button.isChecked());
+}
+
+TEST_F(FabryPerotWindowTest, ItsPlotFollowsTheFieldsUnitsAndMedium)
+{
+    ShowWindow();
+    QStringList items;
+    for (const QAction* action : window->menuBar()->actions())
+        items << action->text();
+    EXPECT_EQ(items, (QStringList{"index of refraction", "hide info", "plot", "copy sheet"}));
+    window->plot1->trigger();
+    TPlotWindow* plot = window->PlotWindow();
+    ASSERT_NE(plot, nullptr);
+    EXPECT_EQ(plot->windowTitle(), "Fabry-Perot calculations - plot");
+    const auto fsrMark = [plot] {
+        QCoreApplication::processEvents();
+        return plot->Data().charts.at(0).marks.at(0).label;
+    };
+    EXPECT_EQ(fsrMark(), "FSR 1.49896 GHz");
+
+    TypeInto(EditNamed(window, "Edit1"), QStringLiteral("50"));
+    QTest::keyClick(EditNamed(window, "Edit1"), Qt::Key_Return);
+    EXPECT_EQ(fsrMark(), "FSR 2.99792 GHz");
+    Choose(BoxNamed(window, "ComboBox4"), 2);
+    EXPECT_EQ(fsrMark(), "FSR 2997.92 MHz");
+    EXPECT_EQ(plot->Chart(0)->axes(Qt::Horizontal).at(0)->titleText(), "frequency offset (MHz)");
+    const int draws = plot->Draws();
+    window->MediumMenu->airn10002931->trigger(); // one drawing for the menu and its bar
+    EXPECT_EQ(fsrMark(), "FSR 2997.09 MHz");
+    EXPECT_EQ(plot->Draws(), draws + 1);
+    // The throughput box's own menu: 25 % for the plano FPI means more losses.
+    TypeInto(EditNamed(window, "Edit10"), QStringLiteral("25"));
+    RightClick(EditNamed(window, "Edit10"));
+    window->calculatelosses1->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(plot->Data().charts[0].marks[1].y, 12.5, 1e-9);
+
+    plot->copydata1->trigger();
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines[0], "frequency offset (MHz)\tplano FPI");
+    EXPECT_EQ(lines.size(), 1 + static_cast<int>(plot->Data().charts[0].curves[0].points.size()));
+    EXPECT_EQ(lines[1].split(QLatin1Char('\t')).size(), 2);
+}
+
+TEST_F(FabryPerotWindowTest, CopySheetListsTheMediumAndEveryFieldInTheWindowsOrder)
+{
+    window->copysheet1->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              "Fabry-Perot calculations\n"
+              "index of refraction n=1 (vaccum), c=299792458 m/s\n"
+              "mirror spacing\t100\tmm\n"
+              "FSR of confocal FPI\t0.74948115\tGHz\n"
+              "FSR of confocal FPI\t0.025\t1/cm\n"
+              "FSR plano FPI\t1.4989623\tGHz\n"
+              "FSR plano FPI\t0.05\t1/cm\n"
+              "finesse\t10\t\n"
+              "mirror reflectivity in confocal FPI\t85.477364\t%\n"
+              "mirror reflectivity in plano FPI\t73.133659\t%\n"
+              "mirror reflectivity\t99\t%\n"
+              "losses\t0.3\t%\n"
+              "throughput of confocal FPI\t24.5\t%\n"
+              "throughput of plano FPI\t49\t%\n");
 }
 
 } // namespace

@@ -1,0 +1,106 @@
+// The cost of an entry in a tool window, offscreen, counted by callgrind: the
+// entry alone (no plot open) and the entry with the window's plot open (the
+// curves computed and the plot window drawn). A plot adds its row to Plots.
+
+#include "Evaluate.h"
+#include "FabryPerot.h"
+#include "PlotWindow.h"
+#include "QuorbelApplication.h"
+#include "QuorbelWindows.h"
+#include "SettingsStore.h"
+#include "ToolWindow.h"
+#include "Version.h"
+
+#include <valgrind/callgrind.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+using quorbel::TQuorbelWindows;
+using quorbel::TToolWindow;
+
+struct TPlotRow {
+    const char* name;                                 // one word, for the report
+    std::function<TToolWindow*(TQuorbelWindows&)> window;
+    const char* edit;                                 // the field typed into
+    const char* texts[2];                             // typed in turn
+};
+
+const TPlotRow Plots[] = {
+    {"fabry-perot", [](TQuorbelWindows& w) -> TToolWindow* { return w.FabryPerotForm.get(); }, "Edit1", {"50", "100"}},
+};
+
+constexpr int Entries = 6;
+
+// Entries typed in turn, each taken with Enter, and what they leave queued
+// (the plot's drawing) done; an open plot window is then painted.
+void Type(TToolWindow& window, QLineEdit* edit, const TPlotRow& row, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        edit->setText(QString::fromLatin1(row.texts[i % 2]));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        if (window.PlotWindow() && window.PlotWindow()->isVisible())
+            window.PlotWindow()->repaint();
+    }
+}
+
+// Counts the entries; the dump is named for the script that reads it.
+void Count(TToolWindow& window, QLineEdit* edit, const TPlotRow& row, const std::string& dump)
+{
+    Type(window, edit, row, 2); // warm: buffers grown, fonts and glyphs cached
+    CALLGRIND_ZERO_STATS;
+    CALLGRIND_TOGGLE_COLLECT;
+    Type(window, edit, row, Entries);
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS_AT(dump.c_str());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    quorbel::TQuorbelApplication app(argc, argv);
+    QTemporaryDir work;
+    QTemporaryDir settings;
+    QDir::setCurrent(work.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    quorbel::OpenSettings()->setValue(quorbel::VersionKey(), QString::fromLatin1(quorbel::VersionText));
+    quorbel::InitEngine();
+    {
+        auto windows = std::make_unique<TQuorbelWindows>();
+        CALLGRIND_START_INSTRUMENTATION;
+        for (const TPlotRow& row : Plots) {
+            TToolWindow* window = row.window(*windows);
+            window->show();
+            QCoreApplication::processEvents();
+            auto* edit = window->findChild<QLineEdit*>(QString::fromLatin1(row.edit));
+            if (!edit) {
+                std::fprintf(stderr, "plot_bench: %s has no box %s\n", row.name, row.edit);
+                return 1;
+            }
+            Count(*window, edit, row, std::string("entry ") + row.name);
+            window->plot1->trigger();
+            QCoreApplication::processEvents();
+            Count(*window, edit, row, std::string("plot ") + row.name);
+            window->PlotWindow()->close();
+            window->close();
+        }
+        CALLGRIND_STOP_INSTRUMENTATION;
+        std::printf("%d\n", Entries);
+    }
+    quorbel::DoneEngine();
+    return 0;
+}
