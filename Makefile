@@ -23,13 +23,17 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(BUILD) && QUORBEL_TEST_LOCALE=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 ctest --output-on-failure -j $(JOBS)
 
-# The calculator needs a display; without one, say how to run it under Xvfb.
-run: build
+# The calculator needs a display; without one, say how to run it under Xvfb
+# before building anything. Only the program itself is built.
+run:
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "No display: neither DISPLAY nor WAYLAND_DISPLAY is set." >&2; \
-	  echo "Start Quorbel on a virtual display with:  xvfb-run -a ./$(BUILD)/quorbel" >&2; \
+	  echo "Start Quorbel on a virtual display with:  xvfb-run -a make run" >&2; \
+	  echo "(xvfb-run comes with the Debian package xvfb:  apt-get install xvfb)" >&2; \
 	  exit 1; \
 	fi
+	@$(MAKE) --no-print-directory configure
+	@cmake --build $(BUILD) -j $(JOBS) --target quorbel
 	./$(BUILD)/quorbel
 
 # Installs into PREFIX (an absolute path; no root needed for one of your own,

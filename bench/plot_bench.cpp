@@ -39,6 +39,9 @@ struct TPlotRow {
 
 const TPlotRow Plots[] = {
     {"fabry-perot", [](TQuorbelWindows& w) -> TToolWindow* { return w.FabryPerotForm.get(); }, "Edit1", {"50", "100"}},
+    {"refraction", [](TQuorbelWindows& w) -> TToolWindow* { return w.RefractionForm.get(); }, "Edit3", {"30", "45"}},
+    {"conversion", [](TQuorbelWindows& w) -> TToolWindow* { return w.ConversionForm.get(); }, "Edit1", {"500", "720"}},
+    {"focussing", [](TQuorbelWindows& w) -> TToolWindow* { return w.FocussingForm.get(); }, "Edit4", {"4", "5"}},
 };
 
 constexpr int Entries = 6;

@@ -1,26 +1,17 @@
 #include "QuorbelApplication.h"
 
 #include "ApplicationTitle.h"
+#include "DecimalPoint.h"
 #include "FaultReport.h"
 #include "SquareIcon.h"
 #include "ProgramIcons.h"
 
 #include <QIcon>
-#include <QLocale>
 #include <QMessageBox>
 
-#include <clocale>
 #include <exception>
 
 namespace quorbel {
-
-void UseDecimalPoint()
-{
-    // QApplication has set every category from the environment; a German
-    // locale would make printf write "1,5" and strtod stop at the point.
-    std::setlocale(LC_NUMERIC, "C");
-    QLocale::setDefault(QLocale::c());
-}
 
 TQuorbelApplication::TQuorbelApplication(int& argc, char** argv) : QApplication(argc, argv)
 {

@@ -27,8 +27,4 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
-// The point as decimal separator for the C library and for Qt, in a process
-// whose QApplication has just adopted the user's locale.
-void UseDecimalPoint();
-
 } // namespace quorbel

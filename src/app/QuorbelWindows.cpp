@@ -15,6 +15,7 @@ TQuorbelWindows::TQuorbelWindows()
     FabryPerotForm = std::make_unique<TFabryPerotForm>(*Rechner, [this]() -> TIndexForm& { return *IndexForm; });
     RefractionForm = std::make_unique<TRefractionForm>(*Rechner);
     IndexForm = std::make_unique<TIndexForm>();
+    FocussingForm = std::make_unique<TFocussingForm>(*Rechner, [this]() -> TIndexForm& { return *IndexForm; });
     PulstrainsForm = std::make_unique<TPulstrainsForm>(*Rechner);
     PulseWidthForm = std::make_unique<TPulseWidthForm>(*Rechner);
     DecibelForm = std::make_unique<TDecibelForm>(*Rechner);
@@ -24,6 +25,7 @@ TQuorbelWindows::TQuorbelWindows()
     ConversionForm->RegisterToggle(Rechner->Toggles());
     FabryPerotForm->RegisterToggle(Rechner->Toggles());
     RefractionForm->RegisterToggle(Rechner->Toggles());
+    FocussingForm->RegisterToggle(Rechner->Toggles());
     PulstrainsForm->RegisterToggle(Rechner->Toggles());
     PulseWidthForm->RegisterToggle(Rechner->Toggles());
     DecibelForm->RegisterToggle(Rechner->Toggles());

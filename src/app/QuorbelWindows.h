@@ -4,12 +4,13 @@
 
 #include "Decibel.h"
 #include "FabryPerot.h"
+#include "Focussing.h"
 #include "FunkList.h"
 #include "IndexDialog.h"
 #include "MiniRechner.h"
-#include "Refraction.h"
-#include "Pulstrains.h"
 #include "PulseWidths.h"
+#include "Pulstrains.h"
+#include "Refraction.h"
 #include "Taschenrechner.h"
 #include "VarList.h"
 #include "WithElements.h"
@@ -38,6 +39,7 @@ public:
     std::unique_ptr<TFabryPerotForm> FabryPerotForm;
     std::unique_ptr<TRefractionForm> RefractionForm;
     std::unique_ptr<TIndexForm> IndexForm;
+    std::unique_ptr<TFocussingForm> FocussingForm;
     std::unique_ptr<TPulstrainsForm> PulstrainsForm;
     std::unique_ptr<TPulseWidthForm> PulseWidthForm;
     std::unique_ptr<TDecibelForm> DecibelForm;

@@ -2,6 +2,7 @@
 
 #include "FunkStore.h"
 #include "ListFiles.h"
+#include "ListSaving.h"
 
 namespace quorbel {
 
@@ -28,7 +29,7 @@ TListKind FunctionsKind()
     };
     kind.takeChanges = [](std::vector<std::string>& names) { return Functions.TakeChanges(names); };
     kind.remove = [](std::string_view name) { Functions.DeleteFunction(name); };
-    kind.save = [] { return SaveFunctions(); };
+    kind.save = SaveFunctionList;
     return kind;
 }
 

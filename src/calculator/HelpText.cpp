@@ -101,7 +101,7 @@ constexpr std::string_view CalculatorUse[] = {
     "",
     R"(\h\Saving\n\)",
     R"(Functions and variables can be saved in the "functions" and "variables" windows; they are )"
-    "reloaded at the next start.",
+    "reloaded at the next start. Quitting with changes that were not saved asks whether to save them.",
     "",
     R"(\h\Options\n\)",
     R"(\i\autoselect\n\: after each calculation the input line is selected, so that the next key )"

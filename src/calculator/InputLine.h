@@ -8,19 +8,34 @@ namespace quorbel {
 // A line edit that keeps its text and selection as they are when the focus
 // comes and goes: tabbing in does not select everything, and clicking into the
 // history does not drop the selection that a recalled line will replace.
+// It owns the keys both calculators share: Enter asks for the line to be
+// calculated, Escape starts a new expression, Ctrl+X makes the line a
+// variable definition. Text pasted or dropped with line breaks (a result
+// copied with its line end) is made one line: breaks at its end are dropped,
+// those inside become spaces.
 class TInputLine : public QLineEdit {
     Q_OBJECT
 
 public:
-    using QLineEdit::QLineEdit;
+    explicit TInputLine(QWidget* parent = nullptr);
+
+    // Empties the line and focuses it (Escape, and the "C" buttons).
+    void NewExpression();
 
 signals:
+    void EnterPressed();
     void Exited();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 };
+
+// The line text with the line breaks of an insertion that ends at `end` made
+// one line: the breaks just before `end` are dropped, every other run of
+// breaks becomes a space; `end` is moved along.
+QString JoinLines(const QString& text, int& end);
 
 // Replaces the selection by text (inserts at the caret when nothing is
 // selected); returns where the text now starts.

@@ -138,7 +138,7 @@ void TListWindow::BitBtn1Click()
 
 void TListWindow::BitBtn3Click()
 {
-    // A file that cannot be written is left as it was, without a message.
+    // A file that cannot be written is left as it was, and the user is told.
     kind_.save();
 }
 

@@ -29,7 +29,7 @@ struct TListKind {
     // The names changed since the last call; false when every entry may have.
     std::function<bool(std::vector<std::string>& names)> takeChanges;
     std::function<void(std::string_view name)> remove;
-    std::function<bool()> save;
+    std::function<bool()> save; // reports a failure itself
 };
 
 class TListWindow : public QWidget {

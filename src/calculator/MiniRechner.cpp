@@ -5,8 +5,8 @@
 
 #include <QCloseEvent>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QPushButton>
+#include <QTimer>
 
 namespace quorbel {
 
@@ -16,6 +16,8 @@ constexpr int ClientHeight = 24;
 constexpr int ButtonWidth = 24;
 } // namespace
 
+// A caption bar and nothing else: the window manager is asked for no close,
+// minimise or maximise box (not every one obliges).
 TForm5::TForm5(TRechner& rechner, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       rechner_(rechner)
@@ -41,9 +43,9 @@ TForm5::TForm5(TRechner& rechner, QWidget* parent)
     Edit1 = new TInputLine(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(2 * ButtonWidth, 1, ClientWidth - 2 * ButtonWidth, ClientHeight - 2);
-    Edit1->installEventFilter(this);
 
     connect(Edit1, &QLineEdit::textChanged, this, [this](const QString& text) { rechner_.SetInputLine(text); });
+    connect(Edit1, &TInputLine::EnterPressed, this, [this] { Edit1Enter(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
 }
@@ -67,9 +69,31 @@ void TForm5::closeEvent(QCloseEvent* event)
     event->accept();
     if (rechner_.HasClosed())
         return;
+    // Gone before the main window comes back: a window manager that keeps
+    // windows clear of each other would otherwise place the main window
+    // away from where it was.
+    hide();
     rechner_.SetInputLineText(Edit1->text());
     rechner_.BringCalculatorToFront();
-    rechner_.Edit1->setFocus();
+}
+
+void TForm5::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // A window manager that draws a minimise box anyway would leave nothing
+    // on screen, the main window being hidden: minimising returns to the
+    // main window as closing does, once the state change is through.
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        QTimer::singleShot(0, this, [this] { ReturnFromMinimised(); });
+}
+
+void TForm5::ReturnFromMinimised()
+{
+    if (!isMinimized())
+        return;
+    // Shown normally the next time mini mode is entered.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    close();
 }
 
 void TForm5::Edit1Enter()
@@ -81,33 +105,7 @@ void TForm5::Edit1Enter()
 
 void TForm5::BitBtn4Click()
 {
-    Edit1->clear();
-    Edit1->setFocus();
-}
-
-bool TForm5::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != Edit1 || event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-    const auto modifiers =
-        key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        Edit1Enter();
-        return true;
-    case Qt::Key_Escape:
-        BitBtn4Click();
-        return true;
-    case Qt::Key_X:
-        if (modifiers != Qt::ControlModifier)
-            return false;
-        DefineAsVariable(Edit1, Edit1->text());
-        return true;
-    default:
-        return false;
-    }
+    Edit1->NewExpression();
 }
 
 } // namespace quorbel

@@ -26,12 +26,13 @@ public:
     TInputLine* Edit1 = nullptr;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void Edit1Enter();
     void BitBtn4Click();
+    void ReturnFromMinimised();
 
     TRechner& rechner_;
 };

@@ -1,5 +1,5 @@
-// The keys of the main window: those of the input line and the history, and
-// those that work whichever control has the focus.
+// The keys of the main window: those of the history, and those that work
+// whichever control has the focus (the input line handles its own).
 
 #include "Taschenrechner.h"
 
@@ -52,26 +52,6 @@ bool TRechner::FormKeyDown(QObject* watched, QKeyEvent* key)
         // Every other Ctrl key is swallowed: Ctrl with arrows, Home, End or
         // Delete does nothing here.
         return true;
-    }
-}
-
-bool TRechner::Edit1KeyPress(QKeyEvent* key)
-{
-    switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        Edit1Enter();
-        return true;
-    case Qt::Key_Escape:
-        SpeedButton12Click();
-        return true;
-    case Qt::Key_X:
-        if (!CtrlAlone(key))
-            return false;
-        DefineAsVariable(Edit1, Edit1->text());
-        return true;
-    default:
-        return false;
     }
 }
 

@@ -120,7 +120,6 @@ void TRechner::CreateInputArea(QWidget* client)
     ListBox1 = new QListWidget(client);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    ListBox1->setUniformItemSizes(true);
 
     SpeedButton12 = MakeTextButton(client, "SpeedButton12", QStringLiteral("C"), QStringLiteral("new expression (ESC)"));
     SpeedButton12->setFixedSize(InputHeight, InputHeight);

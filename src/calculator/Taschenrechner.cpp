@@ -8,6 +8,7 @@
 #include "HistoryText.h"
 #include "InfoTips.h"
 #include "ListFiles.h"
+#include "ListSaving.h"
 #include "SettingsStore.h"
 #include "Version.h"
 #include "rechnerinfo.h"
@@ -27,8 +28,8 @@ namespace quorbel {
 
 namespace {
 
-// The client area at start (538 by 216 outside on the original desktop) and
-// the least it may shrink to (535 wide outside).
+// The client area at start (538 by 216 pixels outside with a usual frame
+// and menu bar) and the least it may shrink to (535 wide outside).
 constexpr QSize InitialClient(530, 170);
 constexpr QSize MinimumClient(527, 96);
 
@@ -37,18 +38,23 @@ std::string ToEngine(const QString& text)
     return text.toStdString();
 }
 
-QString EngineMessage(int code)
-{
-    std::string text;
-    ErrorMessage(code, text);
-    return QString::fromStdString(text);
-}
-
 bool AskYesNo(QWidget* parent, const QString& question)
 {
     return QMessageBox::question(parent, QString::fromLatin1(ApplicationTitle), question,
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
            == QMessageBox::Yes;
+}
+
+TRechner::TSaveAnswer AskSaveDiscardCancel(QWidget* parent, const QString& question)
+{
+    // Escape and the close box cancel.
+    switch (QMessageBox::question(parent, QString::fromLatin1(ApplicationTitle), question,
+                                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                  QMessageBox::Save)) {
+    case QMessageBox::Save: return TRechner::TSaveAnswer::Save;
+    case QMessageBox::Discard: return TRechner::TSaveAnswer::Discard;
+    default: return TRechner::TSaveAnswer::Cancel;
+    }
 }
 
 } // namespace
@@ -77,6 +83,7 @@ TRechner::TRechner(QWidget* parent) : QMainWindow(parent)
 
     connect(Edit1, &QLineEdit::textChanged, this, [this](const QString& text) { Edit1Change(text); });
     connect(Edit1, &TInputLine::Exited, this, [this] { Edit1Exit(); });
+    connect(Edit1, &TInputLine::EnterPressed, this, [this] { Edit1Enter(); });
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { ListBox1DblClick(); });
     connect(SpeedButton7, &QToolButton::clicked, this, [] { Degrees = true; });
     connect(SpeedButton8, &QToolButton::clicked, this, [] { Degrees = false; });
@@ -89,6 +96,7 @@ TRechner::TRechner(QWidget* parent) : QMainWindow(parent)
     installEventFilter(this);
 
     ConfirmQuit = [this](const QString& question) { return AskYesNo(this, question); };
+    AskSaveChanges = [this](const QString& question) { return AskSaveDiscardCancel(this, question); };
 
     ReloadFunctions();
     Edit1->setFocus();
@@ -127,20 +135,15 @@ void TRechner::DoCalculation()
 
 void TRechner::ShowOutcome(const EvalResult& result)
 {
-    switch (result.code) {
-    case CodeOk:
+    const QString text = QString::fromStdString(OutcomeText(result));
+    ListBox1->addItem(text);
+    // After an error the faulty line stays, to be corrected.
+    if (result.code == CodeOk) {
+        FInputLine = text;
         emit VariablesChanged();
-        FInputLine = QString::fromStdString(FormatResult(result.value));
-        ListBox1->addItem(FInputLine);
-        break;
-    case DefinitionOk:
-        emit FunctionsChanged();
-        ListBox1->addItem(EngineMessage(result.code));
+    } else if (result.code == DefinitionOk) {
         FInputLine.clear();
-        break;
-    default:
-        ListBox1->addItem(QStringLiteral("error: ") + EngineMessage(result.code));
-        break;
+        emit FunctionsChanged();
     }
     ListBox1->scrollToBottom();
     Edit1->setText(FInputLine);
@@ -208,6 +211,8 @@ void TRechner::BringCalculatorToFront()
     show();
     raise();
     activateWindow();
+    // The next keys go into the input line, wherever the focus was before.
+    Edit1->setFocus();
 }
 
 void TRechner::Edit1Change(const QString& text)
@@ -267,8 +272,7 @@ void TRechner::SpeedButton11Click()
 
 void TRechner::SpeedButton12Click()
 {
-    Edit1->clear();
-    Edit1->setFocus();
+    Edit1->NewExpression();
 }
 
 void TRechner::copyalltoclipboard1Click()
@@ -308,8 +312,6 @@ bool TRechner::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     if (FKeyPreview && FormKeyDown(watched, key))
         return true;
-    if (watched == Edit1)
-        return Edit1KeyPress(key);
     if (watched == ListBox1)
         return ListBox1KeyPress(key);
     return false;
@@ -324,8 +326,30 @@ bool TRechner::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
+bool TRechner::SaveChangesBeforeQuitting()
+{
+    if (!ListsChangedSinceSaved() || !AskSaveChanges)
+        return true;
+    switch (AskSaveChanges(QStringLiteral("Save the changed variables and functions before quitting?"))) {
+    case TSaveAnswer::Save: {
+        // Both are tried, as their Save buttons would; a failure is reported
+        // and keeps the program running.
+        const bool variables = SaveVariableList();
+        const bool functions = SaveFunctionList();
+        return variables && functions;
+    }
+    case TSaveAnswer::Discard:
+        return true;
+    case TSaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
 bool TRechner::FormCloseQuery()
 {
+    if (!SaveChangesBeforeQuitting())
+        return false;
     if (!OtherWindowsVisible())
         return true;
     return ConfirmQuit && ConfirmQuit(QStringLiteral("There are other Quorbel windows open. Do you really want to quit?"));

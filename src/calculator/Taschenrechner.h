@@ -55,6 +55,10 @@ public:
     // Asked before quitting while other windows are visible; true goes on.
     // Replaced in tests so that no modal box waits for a person.
     std::function<bool(const QString& question)> ConfirmQuit;
+    // Asked before quitting while the variables or functions differ from
+    // their list files; replaced in tests as ConfirmQuit is.
+    enum class TSaveAnswer { Save, Discard, Cancel };
+    std::function<TSaveAnswer(const QString& question)> AskSaveChanges;
 
     // TCalculatorInput
     void InsertIntoInputLine(const QString& text) override;
@@ -137,7 +141,6 @@ private:
 
     // Keys, in RechnerKeys.cpp
     bool FormKeyDown(QObject* watched, QKeyEvent* key);
-    bool Edit1KeyPress(QKeyEvent* key);
     bool ListBox1KeyPress(QKeyEvent* key);
     void Edit1Enter();
     void RecallHistory(int step);
@@ -158,6 +161,8 @@ private:
     void copyselectedtoclipboard1Click();
     void defineasvariableCTRLX1Click();
     bool FormCloseQuery();
+    // The save question of FormCloseQuery; true lets the quitting go on.
+    bool SaveChangesBeforeQuitting();
     void FormActivate();
     void ShowAbout(const QString& topic);
 

@@ -2,6 +2,7 @@
 
 #include "FunkStore.h"
 #include "ListFiles.h"
+#include "ListSaving.h"
 
 namespace quorbel {
 
@@ -28,7 +29,7 @@ TListKind VariablesKind()
     };
     kind.takeChanges = [](std::vector<std::string>& names) { return Variables.TakeChanges(names); };
     kind.remove = [](std::string_view name) { Variables.DeleteVariable(name); };
-    kind.save = [] { return SaveVariables(); };
+    kind.save = SaveVariableList;
     return kind;
 }
 

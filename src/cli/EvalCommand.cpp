@@ -40,22 +40,16 @@ bool EvaluateLine(const std::string& line, const TEvalOptions& options, std::ost
         out << line << '\n';
     try {
         const EvalResult result = EvaluateExpression(line);
-        if (options.raw) {
+        if (options.raw)
             out << result.code << ' ' << result.position << ' ' << FormatResult(result.value) << '\n';
-        } else if (result.code == 0) {
-            out << FormatResult(result.value) << '\n';
-        } else if (result.code == 108) {
-            std::string message;
-            ErrorMessage(result.code, message);
-            out << message << '\n';
-        } else {
-            std::string message;
-            ErrorMessage(result.code, message);
-            out << "error: " << message << '\n';
-        }
-        return result.code == 0 || result.code == 108;
+        else
+            out << OutcomeText(result) << '\n';
+        return Succeeded(result.code);
     } catch (const FloatingPointFault& fault) {
-        out << (options.raw ? "FAULT " : "error: ") << fault.what() << '\n';
+        if (options.raw)
+            out << "FAULT " << fault.what() << '\n';
+        else
+            out << OutcomeText(fault) << '\n';
         return false;
     }
 }
@@ -135,12 +129,12 @@ int RunEvalCommand(const std::vector<std::string>& args, std::istream& in, std::
 
     int status = allGood ? 0 : 1;
     if (options.save) {
-        if (!SaveVariables()) {
-            err << "quorbel-eval: cannot write " << VariableListFile << '\n';
+        if (const TSaveResult saved = SaveVariables(); !saved) {
+            err << "quorbel-eval: cannot write " << VariableListFile << ": " << saved.reason << '\n';
             status = 1;
         }
-        if (!SaveFunctions()) {
-            err << "quorbel-eval: cannot write " << FunctionListFile << '\n';
+        if (const TSaveResult saved = SaveFunctions(); !saved) {
+            err << "quorbel-eval: cannot write " << FunctionListFile << ": " << saved.reason << '\n';
             status = 1;
         }
     }

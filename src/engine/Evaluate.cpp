@@ -71,6 +71,20 @@ bool ErrorMessage(int code, std::string& text)
     return false;
 }
 
+std::string OutcomeText(const EvalResult& result)
+{
+    if (result.code == CodeOk)
+        return FormatResult(result.value);
+    std::string message;
+    ErrorMessage(result.code, message);
+    return result.code == DefinitionOk ? message : "error: " + message;
+}
+
+std::string OutcomeText(const FloatingPointFault& fault)
+{
+    return std::string("error: ") + fault.what();
+}
+
 void InitEngine()
 {
     FreePatterns();

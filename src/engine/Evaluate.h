@@ -16,7 +16,7 @@ namespace quorbel {
 
 struct EvalResult {
     double value;
-    std::uint16_t code;     // 0 success, 108 function stored, otherwise an error
+    std::uint16_t code;     // CodeOk, DefinitionOk (function stored), otherwise an error
     std::uint16_t position; // of a syntax error; 0 for evaluation errors
 };
 
@@ -35,5 +35,18 @@ void InitEngine();
 void DoneEngine();
 
 std::string FormatResult(double value);
+
+// Whether a code is a success: a value, or a stored function definition.
+inline bool Succeeded(int code)
+{
+    return code == CodeOk || code == DefinitionOk;
+}
+
+// The line the calculator's history shows for an outcome: the value in the
+// result format, the message alone after a function definition ("definition
+// ok."), otherwise "error: " and the message ("error: division by zero.").
+std::string OutcomeText(const EvalResult& result);
+// The line shown for a floating-point fault: "error: " and its text.
+std::string OutcomeText(const FloatingPointFault& fault);
 
 } // namespace quorbel

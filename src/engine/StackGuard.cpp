@@ -1,11 +1,15 @@
 #include "StackGuard.h"
 
+#include <algorithm>
 #include <pthread.h>
 
 namespace quorbel {
 
 namespace {
 
+// The margin kept below the last checked frame for the calls a recursion
+// level makes besides itself. A stack too small for the whole margin keeps
+// half of itself instead, so that the guard works on every stack.
 constexpr std::uintptr_t Margin = 128 * 1024;
 
 std::uintptr_t ComputeLimit()
@@ -15,9 +19,11 @@ std::uintptr_t ComputeLimit()
         return 0;
     void* lowest = nullptr;
     std::size_t size = 0;
-    const bool known = pthread_attr_getstack(&attributes, &lowest, &size) == 0 && size > Margin + 16 * 1024;
+    const bool known = pthread_attr_getstack(&attributes, &lowest, &size) == 0 && size > 0;
     pthread_attr_destroy(&attributes);
-    return known ? reinterpret_cast<std::uintptr_t>(lowest) + Margin : 0;
+    if (!known)
+        return 0;
+    return reinterpret_cast<std::uintptr_t>(lowest) + std::min<std::uintptr_t>(Margin, size / 2);
 }
 
 } // namespace

@@ -11,7 +11,8 @@ namespace quorbel {
 class TStackGuard {
 public:
     // Captures the current thread's stack bounds; the lowest usable address
-    // keeps a margin for the calls a recursion level makes besides itself.
+    // keeps a margin for the calls a recursion level makes besides itself
+    // (half the stack on a small one).
     TStackGuard();
 
     bool NearlyExhausted() const

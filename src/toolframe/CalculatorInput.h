@@ -16,7 +16,8 @@ public:
     virtual void InsertIntoInputLine(const QString& text) = 0;
     // Replaces the input line's whole text.
     virtual void SetInputLineText(const QString& text) = 0;
-    // Shows the calculator and brings it to the front.
+    // Shows the calculator and brings it to the front, with the keyboard
+    // focus in its input line.
     virtual void BringCalculatorToFront() = 0;
 };
 

@@ -24,6 +24,11 @@ std::string TLineEditView::Text() const
     return edit_->text().toStdString();
 }
 
+bool TLineEditView::Edited() const
+{
+    return edit_->isModified();
+}
+
 void TLineEditView::SetTag(int tag)
 {
     edit_->setProperty(FieldTagProperty, tag);

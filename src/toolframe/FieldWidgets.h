@@ -23,6 +23,9 @@ public:
     explicit TLineEditView(QLineEdit* edit) : edit_(edit) {}
     void SetText(const std::string& text) override;
     std::string Text() const override;
+    // The line edit's own modified flag: set by the user's typing, pasting
+    // or dropping, cleared by setText.
+    bool Edited() const override;
     void SetTag(int tag) override;
 
 private:

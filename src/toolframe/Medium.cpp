@@ -75,6 +75,13 @@ void TMedium::NewAirIndex()
         Show();
 }
 
+std::string TMedium::LongestStatusText() const
+{
+    TMedium sample(style_);
+    sample.SelectUserDefined(1.88888888888888);
+    return sample.StatusText();
+}
+
 double TMedium::IndexForDialog() const
 {
     return style_.dialogIndexFromSpeed ? SpeedOfLight / speed_ : index_;

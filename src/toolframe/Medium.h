@@ -57,6 +57,9 @@ public:
     double IndexForDialog() const;
     const std::string& AirCaption() const { return airCaption_; }
     const std::string& StatusText() const { return statusText_; }
+    // The longest status text this medium writes, a user-defined index with
+    // all its digits: a window's status bar is made wide enough for it.
+    std::string LongestStatusText() const;
     const TStyle& Style() const { return style_; }
 
     static constexpr double FixedAirIndex = 1.000277;

@@ -11,13 +11,17 @@ namespace quorbel {
 
 class TPlainEditView : public TEditView {
 public:
-    void SetText(const std::string& text) override { text_ = text; }
+    void SetText(const std::string& text) override { text_ = text, edited_ = false; }
     std::string Text() const override { return text_; }
+    bool Edited() const override { return edited_; }
     void SetTag(int tag) override { tag_ = tag; }
     int Tag() const { return tag_; }
+    // The user's typing, not yet taken.
+    void Type(const std::string& text) { text_ = text, edited_ = true; }
 
 private:
     std::string text_;
+    bool edited_ = false;
     int tag_ = 0;
 };
 

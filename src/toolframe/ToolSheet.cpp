@@ -45,8 +45,12 @@ void TToolSheet::InitFields(TFieldViewFactory* views)
 
 void TToolSheet::Edit1Change(int field)
 {
-    if (!IsField(field))
-        return;
+    if (IsField(field) && Field(field).EntryPending())
+        TakeEntry(field);
+}
+
+void TToolSheet::TakeEntry(int field)
+{
     TValueWithUnit& f = Field(field);
     const std::string text = f.Edit().Text();
     const EvalResult result = EvaluateExpression(text);
@@ -65,7 +69,7 @@ void TToolSheet::OfferFailedEntry(int field)
 void TToolSheet::Escape(int field)
 {
     if (IsField(field))
-        Field(field).SetValue(0);
+        Field(field).OfferZero();
 }
 
 void TToolSheet::UnitChange(int field, int unitIndex)
@@ -89,7 +93,7 @@ void TToolSheet::Paste(int field, const std::string& text)
     if (!IsField(field) || Locked(field))
         return;
     Field(field).Edit().SetText(text);
-    Edit1Change(field);
+    TakeEntry(field);
 }
 
 void TToolSheet::ValueChanged(int field)

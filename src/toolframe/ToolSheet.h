@@ -59,18 +59,20 @@ public:
     // The user's ways of changing a field. Each ignores a field number the
     // sheet does not have.
     //
-    // The edit box was left or Enter pressed: its text is evaluated as a
-    // calculator expression and offered to the field (0 when it does not
-    // evaluate), then ValueChanged runs whether or not the field took it.
-    // A floating-point fault of the evaluation escapes to the caller.
+    // The edit box was left or Enter pressed: when an entry is pending
+    // (TValueWithUnit::EntryPending), the text is evaluated as a calculator
+    // expression and offered to the field (0 when it does not evaluate), then
+    // ValueChanged runs whether or not the field took it; otherwise nothing
+    // happens. A floating-point fault of the evaluation escapes to the caller.
     void Edit1Change(int field);
-    // Escape: 0 is offered to the field, without ValueChanged.
+    // Escape: 0 is offered to the field, without ValueChanged; a field that
+    // took it passes it on when its box is left.
     void Escape(int field);
     // A unit chosen in the field's drop-down: the shown number changes, the
     // value does not, nothing is recalculated.
     void UnitChange(int field, int unitIndex);
-    // Pasted text replaces the edit box's text and is taken as typed; a
-    // locked field ignores it.
+    // Pasted text replaces the edit box's text and is taken as typed, even
+    // when it repeats the shown text; a locked field ignores it.
     void Paste(int field, const std::string& text);
     // Typing: text replaces the box's text, then Edit1Change as on leaving it.
     void Type(int field, const std::string& text) { Paste(field, text); }
@@ -105,6 +107,9 @@ protected:
     virtual void OfferFailedEntry(int field);
 
 private:
+    // Edit1Change's evaluation, for an edited or pasted text.
+    void TakeEntry(int field);
+
     std::span<const TFieldSpec> table_;
     std::vector<TValueWithUnit> fields_;
     std::vector<std::unique_ptr<TEditView>> edits_;

@@ -192,12 +192,28 @@ void TToolWindow::ShowLocks()
         ShowLock(field, sheet_->Locked(field));
 }
 
+void TToolWindow::ShowAsResult(int field)
+{
+    QLineEdit* edit = FieldEdit(field);
+    if (!edit)
+        return;
+    if (!FieldIsResult(field))
+        results_.push_back(field);
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::ClickFocus);
+}
+
+bool TToolWindow::FieldIsResult(int field) const
+{
+    return std::find(results_.begin(), results_.end(), field) != results_.end();
+}
+
 void TToolWindow::ShowLock(int field, bool locked)
 {
     QLineEdit* edit = FieldEdit(field);
     if (!edit)
         return;
-    edit->setReadOnly(locked);
+    edit->setReadOnly(locked || FieldIsResult(field));
     const QColor grey = palette().color(QPalette::Disabled, QPalette::WindowText);
     for (QWidget* widget : {static_cast<QWidget*>(edit), static_cast<QWidget*>(FieldLabel(field)),
                             static_cast<QWidget*>(FieldUnitBox(field))}) {
@@ -227,7 +243,8 @@ void TToolWindow::ArrangeWindow(QWidget* body)
     ShowLocks();
     // The client area keeps its natural size; the window's height then cuts
     // it off below the info box or across it.
-    central_->setFixedSize(central_->sizeHint());
+    const QSize natural = central_->sizeHint();
+    central_->setFixedSize(std::max(natural.width(), statusWidth_), natural.height());
     layout->activate();
     // The window's own menus, pop-up menus and drop-downs change the model
     // through its handlers, connected before these.
@@ -283,6 +300,11 @@ TMediumMenu* TToolWindow::AddMediumMenu(const QString& title, TMedium& medium,
                                         std::function<TIndexForm&()> indexDialog)
 {
     medium_ = &medium;
+    // The window is fixed in size: it is made wide enough for the medium's
+    // longest status text, so that no index or speed is cut off.
+    SetStatusText(QString::fromStdString(medium.LongestStatusText()));
+    constexpr int StatusBarMargins = 16; // the bar's own around its label
+    statusWidth_ = statusText_->sizeHint().width() + StatusBarMargins;
     SetStatusText(QString::fromStdString(medium.StatusText()));
     auto* menu = new TMediumMenu(this, title, medium, std::move(indexDialog),
                                  [this](const QString& text) { SetStatusText(text); });
@@ -442,6 +464,7 @@ void TToolWindow::paste1Click()
     if (!popupEdit_ || FieldLocked(FieldTag(popupEdit_)))
         return;
     popupEdit_->setText(QGuiApplication::clipboard()->text());
+    popupEdit_->setModified(true); // taken even when it repeats the shown text
     Edit1Change(popupEdit_);
 }
 

@@ -131,6 +131,11 @@ public:
     // are writable and drawn plainly. Pasting into a locked field does nothing.
     void ShowLocks();
     bool FieldLocked(int field) const { return sheet_ && sheet_->Locked(field); }
+    // A field that only shows a result: its edit box takes no typing and is
+    // skipped by Tab, while "paste" from its pop-up menu still enters the
+    // clipboard text as typed.
+    void ShowAsResult(int field);
+    bool FieldIsResult(int field) const;
 
 protected:
     // Sets the sheet's fields up, in table order, on edit boxes and unit
@@ -192,6 +197,7 @@ private:
     std::unique_ptr<TFieldWidgetFactory> widgets_;
     std::vector<QAction*> pasteItems_;
     std::vector<QLabel*> labels_;
+    std::vector<int> results_;
     std::vector<std::pair<QLineEdit*, QMenu*>> popupMenus_;
     QPointer<QLineEdit> popupEdit_;
     QWidget* central_ = nullptr;
@@ -205,6 +211,7 @@ private:
     std::function<TPlotData()> plot_;
     TPlotWindow* plotWindow_ = nullptr;
     bool redrawPending_ = false;
+    int statusWidth_ = 0; // what the longest status text needs
 };
 
 } // namespace quorbel

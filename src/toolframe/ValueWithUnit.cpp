@@ -166,8 +166,16 @@ std::string TValueWithUnit::UnitName() const
     return unit_ >= 0 ? units_[static_cast<std::size_t>(unit_)].name : std::string();
 }
 
+void TValueWithUnit::OfferZero()
+{
+    const double old = value_;
+    SetValue(0);
+    zeroPending_ = value_ != old;
+}
+
 void TValueWithUnit::Show()
 {
+    zeroPending_ = false;
     if (edit_)
         edit_->SetText(FieldText(static_cast<long double>(value_) / factor_, precision_));
 }

@@ -15,8 +15,11 @@ namespace quorbel {
 class TEditView {
 public:
     virtual ~TEditView() = default;
+    // Shows text; the box then counts as not edited.
     virtual void SetText(const std::string& text) = 0;
     virtual std::string Text() const = 0;
+    // Whether the user changed the text since SetText last set it.
+    virtual bool Edited() const = 0;
     // The number of the field the box belongs to.
     virtual void SetTag(int tag) = 0;
 };
@@ -89,6 +92,14 @@ public:
     void SetUnit(int i);
     // Shows the value again in the shown unit.
     void Show();
+    // Escape: 0 is offered (SetValue). A field that took it holds a new
+    // value its window has not heard of, to be entered when the box is left.
+    void OfferZero();
+    // Whether leaving the box is an entry: its text was edited since the
+    // field last showed a value, or Escape gave the field a new value since.
+    // Otherwise leaving changes nothing, so that passing through a field does
+    // not replace its value by the rounded number it shows.
+    bool EntryPending() const { return zeroPending_ || (edit_ && edit_->Edited()); }
 
     void ValueChanged() { operations_->ValueChanged(number_); }
     void Recalculate() { operations_->Recalculate(number_); }
@@ -117,6 +128,7 @@ private:
     std::vector<int> recalculation_;
     int number_ = 0;
     TFieldOperations* operations_ = nullptr;
+    bool zeroPending_ = false;
 };
 
 } // namespace quorbel

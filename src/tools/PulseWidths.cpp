@@ -64,12 +64,9 @@ TPulseWidthForm::TPulseWidthForm(TCalculatorInput& calculator)
 
     // The results are read, not typed: Tab passes them by, a click still
     // selects their text for copying, and paste still reaches them.
-    for (int field = 0; field < sheet.FieldCount(); ++field) {
-        if (S::ReadOnly(field)) {
-            FieldEdit(field)->setReadOnly(true);
-            FieldEdit(field)->setFocusPolicy(Qt::ClickFocus);
-        }
-    }
+    for (int field = 0; field < sheet.FieldCount(); ++field)
+        if (S::ReadOnly(field))
+            ShowAsResult(field);
     ShowShape();
 
     ShowMessage = [this](const QString& text) { QMessageBox::information(this, windowTitle(), text); };

@@ -90,10 +90,19 @@ TQuorbelWindows& GuiTest::Start()
         ADD_FAILURE() << "unexpected quit question";
         return false;
     };
+    windows_->Rechner->AskSaveChanges = [](const QString&) {
+        ADD_FAILURE() << "unexpected save question";
+        return TRechner::TSaveAnswer::Cancel;
+    };
     windows_->Rechner->show();
     // On a first start the about window takes over at the first activation.
     EXPECT_TRUE(QTest::qWaitFor([this] { return windows_->Rechner->isActiveWindow() || windows_->Form2->isVisible(); }));
     return *windows_;
+}
+
+void GuiTest::DiscardChangesWhenQuitting()
+{
+    Rechner().AskSaveChanges = [](const QString&) { return TRechner::TSaveAnswer::Discard; };
 }
 
 void GuiTest::Restart()

@@ -54,6 +54,9 @@ protected:
     TRechner& Rechner() { return *windows_->Rechner; }
     TForm2& About() { return *windows_->Form2; }
 
+    // Answers "Discard" when quitting asks to save changed definitions.
+    void DiscardChangesWhenQuitting();
+
     // Types a line into the main input line (replacing its text) and presses Enter.
     void Calculate(const QString& line);
     QStringList History() const;

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QPushButton>
 
+#include <system_error>
+
 namespace quorbel {
 
 namespace {
@@ -236,16 +238,24 @@ TEST_F(GuiTest, BrokenOrMissingListFilesAreSkippedSilently)
     EXPECT_EQ(faults_, QStringList());
 }
 
-TEST_F(GuiTest, SaveThatCannotWriteLeavesTheOldStateAndSaysNothing)
+TEST_F(GuiTest, SaveThatCannotWriteLeavesTheFileAndSaysWhy)
 {
+    const auto reason = [](int error) { return QString::fromStdString(std::generic_category().message(error)); };
     TQuorbelWindows& windows = Start();
     windows.Form4->show();
     Calculate("set x:=1");
-    // A directory in the file's place cannot be replaced by a file.
+    Calculate("function f(x):=x");
+    // A directory in the file's place cannot be replaced by a file; a file
+    // made read-only is not replaced.
     ASSERT_TRUE(QDir().mkdir("variable.lst"));
+    WriteFile("function.lst", "function old(x):=x\r\n");
+    ASSERT_TRUE(QFile::setPermissions("function.lst", QFileDevice::ReadOwner));
     QTest::mouseClick(windows.Form4->BitBtn3, Qt::LeftButton);
+    QTest::mouseClick(windows.Form3->BitBtn3, Qt::LeftButton);
     EXPECT_TRUE(QFileInfo("variable.lst").isDir());
-    EXPECT_EQ(faults_, QStringList());
+    EXPECT_EQ(ReadFile("function.lst"), "function old(x):=x\r\n");
+    EXPECT_EQ(faults_, QStringList({"Could not save variable.lst: " + reason(EISDIR),
+                                    "Could not save function.lst: " + reason(EACCES)}));
     EXPECT_EQ(Lines(windows.Form4->ListBox1), QStringList({"x:=1"}));
 }
 

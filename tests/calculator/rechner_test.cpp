@@ -5,9 +5,11 @@
 #include "Evaluate.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include <iterator>
@@ -342,6 +344,57 @@ TEST_F(GuiTest, OtherCtrlKeysAreSwallowedButCopyAndPasteWork)
     edit->end(false);
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(edit->text(), "12+3412");
+}
+
+TEST_F(GuiTest, PastedLineBreaksAreDroppedAtTheEndAndSpacedInside)
+{
+    TQuorbelWindows& windows = Start();
+    struct Case {
+        const char* line;
+        int caret;
+        const char* pasted;
+        const char* after;
+        int caretAfter;
+    };
+    const Case cases[] = {
+        {"", 0, "42\r\n", "42", 2},
+        {"1+", 2, "2\n", "1+2", 3},
+        {"(*3)", 1, "2\r\n\r\n", "(2*3)", 2},
+        {"", 0, "1+\r\n2\n", "1+ 2", 4},
+        {"7", 1, "\n", "7", 1},
+        {"7", 0, "\r", "7", 0},
+    };
+    for (TInputLine* edit : {Rechner().Edit1, windows.Form5->Edit1}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(edit->window()->objectName().toStdString() + " pasting \"" + c.pasted + '"');
+            edit->setText(QString::fromLatin1(c.line));
+            edit->setCursorPosition(c.caret);
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(edit->text(), c.after);
+            EXPECT_EQ(edit->cursorPosition(), c.caretAfter);
+        }
+    }
+    // What a pasted result with its line end calculates.
+    Rechner().Edit1->clear();
+    QGuiApplication::clipboard()->setText("1.5\r\n");
+    QTest::keyClick(Rechner().Edit1, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(Rechner().Edit1, "*2");
+    QTest::keyClick(Rechner().Edit1, Qt::Key_Return);
+    EXPECT_EQ(History().last(), "3");
+}
+
+TEST_F(GuiTest, LongHistoryLinesScrollSidewaysInsteadOfBeingCut)
+{
+    Start();
+    const QString line = "1" + QString("+1").repeated(150);
+    Calculate(line);
+    QListWidget* history = Rechner().ListBox1;
+    QApplication::processEvents();
+    const QListWidgetItem* entered = history->item(history->count() - 2);
+    ASSERT_EQ(entered->text(), line);
+    EXPECT_GE(history->visualItemRect(entered).width(), history->fontMetrics().horizontalAdvance(line));
+    EXPECT_GT(history->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(GuiTest, EscapeAndCEmptyTheInputLine)

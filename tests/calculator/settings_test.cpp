@@ -77,6 +77,7 @@ TEST_F(GuiTest, AnUnusableSettingsStoreOpensTheAboutWindowAtEveryStartSilently)
         c.prepare();
         for (int start = 0; start < 2; ++start) {
             Start();
+            DiscardChangesWhenQuitting();
             EXPECT_TRUE(About().isVisible());
             EXPECT_EQ(TopLine(About()), "GENERAL");
             // Quitting with the clean-up switch on touches nothing either.
@@ -110,6 +111,7 @@ TEST_F(GuiTest, RegCleanDeletesTheSettingsKeyWhenQuittingGoesAhead)
         SCOPED_TRACE(c.line);
         StoreVersion(QString::fromLatin1(VersionText));
         Start();
+        DiscardChangesWhenQuitting();
         if (*c.line)
             Calculate(c.line);
         const QStringList history = History();
@@ -123,6 +125,7 @@ TEST_F(GuiTest, RegCleanDeletesTheSettingsKeyWhenQuittingGoesAhead)
     // Quitting declined: nothing is deleted yet.
     StoreVersion(QString::fromLatin1(VersionText));
     Start();
+    DiscardChangesWhenQuitting();
     Calculate("set RegClean:=5014");
     Rechner().ConfirmQuit = [](const QString&) { return false; };
     Rechner().Variablen1->trigger();

@@ -5,14 +5,40 @@
 #include "Evaluate.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLocale>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
 
 #include <cstdio>
+#include <functional>
 
 namespace quorbel {
+
+namespace {
+
+// Runs a check when an object receives an event of one type.
+class TEventWatch : public QObject {
+public:
+    TEventWatch(QObject* watched, QEvent::Type type, std::function<void()> check)
+        : type_(type), check_(std::move(check))
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == type_)
+            check_();
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    std::function<void()> check_;
+};
+
+} // namespace
 
 TEST_F(GuiTest, NumbersUseThePointWhateverTheLocale)
 {
@@ -78,6 +104,7 @@ TEST_F(GuiTest, EveryToolWindowHasItsToggle)
     };
     const TToolToggle toggles[] = {
         {rechner.FabryPerotcalculations1, rechner.SpeedButton1, windows.FabryPerotForm.get()},
+        {rechner.focussing1, rechner.SpeedButton2, windows.FocussingForm.get()},
         {rechner.spectralunitconversion1, rechner.SpeedButton3, windows.ConversionForm.get()},
         {rechner.refractioncalculations1, rechner.SpeedButton14, windows.RefractionForm.get()},
         {rechner.ultrashortpulses1, rechner.SpeedButton15, windows.PulseWidthForm.get()},
@@ -185,9 +212,32 @@ TEST_F(GuiTest, ClosingTheMiniWindowAnyWayReturnsToTheMainWindow)
     TQuorbelWindows& windows = Start();
     Rechner().Mini1->trigger();
     ASSERT_FALSE(Rechner().isVisible());
+    // The mini window is gone when the main one shows again, so that a
+    // window manager has no reason to place the main window elsewhere.
+    bool miniShownWithMain = true;
+    TEventWatch watch(&Rechner(), QEvent::Show, [&] { miniShownWithMain = windows.Form5->isVisible(); });
     windows.Form5->close(); // as a window manager's close shortcut would
     EXPECT_FALSE(windows.Form5->isVisible());
     EXPECT_TRUE(Rechner().isVisible());
+    EXPECT_FALSE(miniShownWithMain);
+}
+
+TEST_F(GuiTest, MinimisingTheMiniWindowReturnsToTheMainWindow)
+{
+    TQuorbelWindows& windows = Start();
+    TForm5& mini = *windows.Form5;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Rechner().Mini1->trigger();
+        ASSERT_TRUE(mini.isVisible());
+        ASSERT_FALSE(mini.isMinimized());
+        QTest::keyClicks(mini.Edit1, "+1");
+        const QString line = mini.Edit1->text();
+        mini.setWindowState(mini.windowState() | Qt::WindowMinimized); // as a window manager's box does
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Rechner().isVisible(); }));
+        EXPECT_FALSE(mini.isVisible());
+        EXPECT_EQ(Rechner().Edit1->text(), line);
+    }
 }
 
 TEST_F(GuiTest, QuittingAsksOnlyWhileOtherWindowsAreVisible)
@@ -235,6 +285,70 @@ TEST_F(GuiTest, QuittingAsksOnlyWhileOtherWindowsAreVisible)
     EXPECT_EQ(questions.size(), 2);
     EXPECT_EQ(closed.count(), 4);
     windows.IndexForm->hide();
+}
+
+TEST_F(GuiTest, QuittingWithChangedDefinitionsOffersToSaveThem)
+{
+    WriteFile("variable.lst", "set a:=1\r\n");
+    TQuorbelWindows& windows = Start();
+    QSignalSpy closed(&Rechner(), &TRechner::Closed);
+    QStringList questions;
+    auto answer = TRechner::TSaveAnswer::Cancel;
+    Rechner().AskSaveChanges = [&](const QString& question) {
+        questions << question;
+        return answer;
+    };
+    Rechner().ConfirmQuit = [&](const QString& question) {
+        questions << question;
+        return true;
+    };
+    const auto quit = [&] {
+        Rechner().show();
+        Rechner().close();
+    };
+    const QString save = "Save the changed variables and functions before quitting?";
+
+    quit(); // nothing changed since reading
+    EXPECT_EQ(closed.count(), 1);
+    Calculate("set a:=1");
+    quit(); // the same again
+    EXPECT_EQ(closed.count(), 2);
+    EXPECT_EQ(questions, QStringList());
+
+    Rechner().show();
+    Calculate("set b:=2");
+    quit();
+    EXPECT_EQ(questions, QStringList({save}));
+    EXPECT_TRUE(Rechner().isVisible());
+    EXPECT_EQ(closed.count(), 2);
+
+    answer = TRechner::TSaveAnswer::Discard;
+    windows.Form4->show();
+    quit();
+    EXPECT_EQ(questions, QStringList({save, save, "There are other Quorbel windows open. Do you really want to quit?"}));
+    EXPECT_EQ(closed.count(), 3);
+    EXPECT_EQ(ReadFile("variable.lst"), "set a:=1\r\n");
+    EXPECT_EQ(ReadFile("function.lst"), "<missing>");
+    windows.Form4->hide();
+
+    // Save quits only when both lists were written.
+    answer = TRechner::TSaveAnswer::Save;
+    ASSERT_TRUE(QFile::setPermissions("variable.lst", QFileDevice::ReadOwner));
+    quit();
+    EXPECT_EQ(closed.count(), 3);
+    ASSERT_EQ(faults_.size(), 1);
+    EXPECT_TRUE(faults_[0].startsWith("Could not save variable.lst: ")) << faults_[0].toStdString();
+    EXPECT_EQ(ReadFile("function.lst"), "");
+
+    ASSERT_TRUE(QFile::setPermissions("variable.lst", QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    questions.clear();
+    quit();
+    EXPECT_EQ(questions, QStringList({save}));
+    EXPECT_EQ(closed.count(), 4);
+    EXPECT_EQ(ReadFile("variable.lst"), "set a:=1\r\nset b:=2\r\n");
+    quit(); // saved: no question
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_EQ(closed.count(), 5);
 }
 
 TEST_F(GuiTest, AFloatingPointFaultIsReportedAndTheProgramGoesOn)

@@ -113,6 +113,15 @@ TEST_F(EvalCommandTest, ReadsAndSavesTheListFilesOfTheWorkingDirectory)
     // Without --save nothing is written.
     Eval({}, "set other:=1\n");
     EXPECT_EQ(ReadFile("variable.lst"), "set r:=9\r\nset radius:=0.33333333333333\r\n");
+
+    // A save that fails says why and fails the run.
+    std::filesystem::remove("function.lst");
+    std::filesystem::create_directory("function.lst");
+    const EvalRun failed = Eval({"--save"}, "1\n");
+    EXPECT_EQ(failed.status, 1);
+    const std::string said = "quorbel-eval: cannot write function.lst: ";
+    EXPECT_EQ(failed.err.substr(0, said.size()), said);
+    EXPECT_GT(failed.err.size(), said.size() + 1);
 }
 
 } // namespace

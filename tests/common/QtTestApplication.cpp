@@ -1,12 +1,11 @@
 #include "QtTestApplication.h"
 
+#include "DecimalPoint.h"
 #include "Evaluate.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QLocale>
 
-#include <clocale>
 #include <memory>
 
 namespace quorbel {
@@ -22,9 +21,7 @@ public:
     void SetUp() override
     {
         application_ = std::make_unique<QApplication>(argumentCount, arguments);
-        // As the program does right after making its application.
-        std::setlocale(LC_NUMERIC, "C");
-        QLocale::setDefault(QLocale::c());
+        UseDecimalPoint();
     }
     void TearDown() override { application_.reset(); }
 

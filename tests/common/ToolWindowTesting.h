@@ -4,12 +4,18 @@
 // windows hand it.
 
 #include "CalculatorInput.h"
+#include "ToolWindow.h"
+#include "WindowToggles.h"
 #include "QtTestApplication.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QAction>
 #include <QLineEdit>
+#include <QSet>
+#include <QToolButton>
 #include <QStringList>
 #include <QTest>
 
@@ -33,6 +39,22 @@ inline void TypeInto(QLineEdit* edit, const QString& text)
     edit->setFocus(Qt::MouseFocusReason);
     edit->selectAll();
     QTest::keyClicks(edit, text);
+}
+
+// Tab from the focused control round the window's tab chain, `rounds` times
+// back to where it started; returns the line edits the focus passed through.
+inline QSet<QLineEdit*> TabAround(int rounds)
+{
+    QWidget* start = QApplication::focusWidget();
+    QSet<QLineEdit*> passed;
+    for (int step = 0; start && rounds > 0 && step < 1000; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            passed << edit;
+        if (QApplication::focusWidget() == start)
+            --rounds;
+    }
+    return passed;
 }
 
 // A right click on the box.
@@ -68,6 +90,28 @@ template <class Owner>
 QComboBox* BoxNamed(const Owner& owner, const char* name)
 {
     return Named<QComboBox>(owner, name);
+}
+
+// The window registered with toggles that hold its menu item (itemName) and
+// a tool button: the button opens it and checks the item; closing it clears
+// both.
+inline void ExpectToggleFollowsWindow(TToolWindow& window, const char* itemName)
+{
+    QAction item(QString::fromLatin1(itemName));
+    item.setObjectName(QString::fromLatin1(itemName));
+    QToolButton button;
+    TWindowToggles toggles;
+    toggles.AddToggle(&item, &button);
+    ASSERT_TRUE(window.RegisterToggle(toggles));
+    EXPECT_FALSE(item.isChecked());
+
+    button.click();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(item.isChecked());
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(item.isChecked());
+    EXPECT_FALSE(button.isChecked());
 }
 
 // Owns the window under test: made by the test's SetUp, destroyed before

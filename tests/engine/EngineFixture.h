@@ -12,20 +12,17 @@ protected:
     void SetUp() override { InitEngine(); }
     void TearDown() override { DoneEngine(); }
 
-    // The text the calculator's history shows for a line.
+    // The text the calculator's history shows for a line; an error shows as
+    // its code and position ("error 102@3"), which its message alone does not.
     static std::string Outcome(std::string_view line)
     {
         try {
             const EvalResult r = EvaluateExpression(line);
-            std::string message;
-            ErrorMessage(r.code, message);
-            if (r.code == 0)
-                return FormatResult(r.value);
-            if (r.code == 108)
-                return message;
+            if (Succeeded(r.code))
+                return OutcomeText(r);
             return "error " + std::to_string(r.code) + "@" + std::to_string(r.position);
         } catch (const FloatingPointFault& fault) {
-            return std::string("fault: ") + fault.what();
+            return OutcomeText(fault);
         }
     }
 };

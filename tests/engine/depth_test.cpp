@@ -85,13 +85,20 @@ TEST_F(DepthTest, DeeperNestingIsRefusedWithAnInternalError)
 
 TEST_F(DepthTest, AThreadShortOfStackGetsAnErrorInsteadOfACrash)
 {
-    const std::string line = Repeat("(", MaxNestingDepth) + "1" + Repeat(")", MaxNestingDepth);
-    RunWithStack(160 * 1024, [&] {
-        const EvalResult r = EvaluateExpression(line);
-        EXPECT_EQ(r.code, 200);
-        EXPECT_LT(r.position, MaxNestingDepth);
-    });
-    EXPECT_EQ(Outcome(line), "1"); // the main thread has the stack for it
+    const std::string nested = Repeat("(", MaxNestingDepth) + "1" + Repeat(")", MaxNestingDepth);
+    const std::string tooDeep = Repeat("(", MaxNestingDepth + 1) + "1" + Repeat(")", MaxNestingDepth + 1);
+    // Stacks smaller than the guard's usual margin, and one just above it.
+    for (const std::size_t kib : {64, 128, 148, 160}) {
+        RunWithStack(kib * 1024, [&] {
+            const int unclosed = EvaluateExpression(Repeat("(", MaxNestingDepth)).code;
+            EXPECT_TRUE(unclosed == ErrFactorExpected || unclosed == ErrInternal) << kib << " KiB: " << unclosed;
+            EXPECT_EQ(EvaluateExpression(tooDeep).code, 200) << kib << " KiB";
+            const std::string outcome = Outcome(nested);
+            EXPECT_TRUE(outcome == "1" || outcome.starts_with("error 200@")) << kib << " KiB: " << outcome;
+            EXPECT_EQ(Outcome("(1+2)*3"), "9") << kib << " KiB";
+        });
+    }
+    EXPECT_EQ(Outcome(nested), "1"); // the main thread has the stack for it
 }
 
 TEST_F(DepthTest, LongChainsEvaluatePrintAndReleaseWithoutRecursion)
@@ -100,7 +107,7 @@ TEST_F(DepthTest, LongChainsEvaluatePrintAndReleaseWithoutRecursion)
         EXPECT_EQ(Outcome("1" + Repeat("+1", 199999)), "200000");
         EXPECT_EQ(Outcome("2" + Repeat("^1", 200000)), "2");
         EXPECT_EQ(Outcome("1" + Repeat("*1", 200000) + "/0"), "error 2@0");
-        EXPECT_EQ(Outcome("2" + Repeat("^2", 200000)), "fault: Floating point overflow");
+        EXPECT_EQ(Outcome("2" + Repeat("^2", 200000)), "error: Floating point overflow");
 
         ASSERT_EQ(EvaluateExpression("function f(x):=x" + Repeat("-x", 200000)).code, 108);
         const std::string printed = Functions.FindFunction("f")->Print();
@@ -115,7 +122,7 @@ TEST_F(DepthTest, LinesOfSeveralMegabytesAreHandled)
     EXPECT_EQ(Outcome("1" + Repeat("+1", 2000000)), "2000001");
     EXPECT_EQ(Outcome(std::string(5000000, '#')), "error 102@0");
     EXPECT_EQ(Outcome(Repeat("1 ", 2500000)), "error 103@3");
-    EXPECT_EQ(Outcome(std::string(5000000, '9')), "fault: Floating point overflow");
+    EXPECT_EQ(Outcome(std::string(5000000, '9')), "error: Floating point overflow");
     EXPECT_EQ(Outcome("0." + std::string(5000000, '9')), "1");
 }
 

@@ -19,11 +19,11 @@ TEST_F(EvaluationTest, PowersFollowTheirThreeRules)
         {"0^2", "0"},       {"0^0", "error 5@0"},   {"0^0.5", "error 5@0"}, {"0^(-1)", "error 5@0"},
         {"2^10", "1024"},   {"2^0.5", "1.4142135623731"}, {"(-2)^(-1)", "error 5@0"},
         {"(-1)^1e300", "1"}, {"(-3)^5", "-243"},    {"10^-400", "0"},       {"0.5^2000", "0"},
-        {"0^3", "fault: Floating point division by zero"},
-        {"0^1", "fault: Floating point division by zero"},
-        {"10^400", "fault: Floating point overflow"},
-        {"2^1024", "fault: Floating point overflow"},
-        {"(-10)^401", "fault: Floating point overflow"},
+        {"0^3", "error: Floating point division by zero"},
+        {"0^1", "error: Floating point division by zero"},
+        {"10^400", "error: Floating point overflow"},
+        {"2^1024", "error: Floating point overflow"},
+        {"(-10)^401", "error: Floating point overflow"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Outcome(c.line), c.outcome) << c.line;
@@ -49,11 +49,11 @@ TEST_F(EvaluationTest, DomainErrorsAndTheFirstErrorStands)
         {"sin(9.3e18)", "0"},
         {"log(1000)", "3"},
         {"ln(exp(2))", "2"},
-        {"exp(1000)", "fault: Floating point overflow"},
+        {"exp(1000)", "error: Floating point overflow"},
         {"exp(-1000)", "0"},
-        {"1e308*10", "fault: Floating point overflow"},
+        {"1e308*10", "error: Floating point overflow"},
         {"1e-308/1e10", Outcome("1e-318")},
-        {"(1/0)*1e400", "fault: Floating point overflow"},
+        {"(1/0)*1e400", "error: Floating point overflow"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Outcome(c.line), c.outcome) << c.line;

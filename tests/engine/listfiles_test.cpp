@@ -3,8 +3,11 @@
 #include "TempDirectory.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace quorbel {
@@ -121,6 +124,93 @@ TEST_F(ListFilesTest, AFailedSaveLeavesNoTraceAndReportsIt)
     EXPECT_TRUE(std::filesystem::is_directory(VariableListFile));
     EXPECT_FALSE(SaveVariables("no-such-directory/variable.lst"));
     EXPECT_EQ(FileNames(), (std::vector<std::string>{"variable.lst"}));
+}
+
+TEST_F(ListFilesTest, ASymbolicLinkIsSavedThroughAndStaysALink)
+{
+    std::filesystem::create_directory("lists");
+    WriteFile("lists/mine.lst", "set old:=1\r\n");
+    std::filesystem::create_symlink("lists/mine.lst", VariableListFile);
+    std::filesystem::create_symlink("lists/new.lst", FunctionListFile); // not there yet
+    EvaluateExpression("set x:=2");
+    EvaluateExpression("function f(x):=x");
+    ASSERT_TRUE(SaveVariables());
+    ASSERT_TRUE(SaveFunctions());
+    EXPECT_TRUE(std::filesystem::is_symlink(VariableListFile));
+    EXPECT_TRUE(std::filesystem::is_symlink(FunctionListFile));
+    EXPECT_EQ(ReadFile("lists/mine.lst"), "set x:=2\r\n");
+    EXPECT_EQ(ReadFile("lists/new.lst"), "function f(x):=x\r\n");
+    EXPECT_EQ(FileNames(), (std::vector<std::string>{"function.lst", "lists", "variable.lst"}));
+}
+
+TEST_F(ListFilesTest, AReadOnlyFileIsNotReplaced)
+{
+    WriteFile(VariableListFile, "set old:=1\r\n");
+    ::chmod(VariableListFile, 0444);
+    EvaluateExpression("set x:=2");
+    const TSaveResult result = SaveVariables();
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.reason, std::generic_category().message(EACCES));
+    EXPECT_EQ(ReadFile(VariableListFile), "set old:=1\r\n");
+    EXPECT_EQ(FileNames(), (std::vector<std::string>{"variable.lst"}));
+}
+
+TEST_F(ListFilesTest, AFileInADirectoryWithoutRoomForATemporaryIsWrittenInPlace)
+{
+    // The directory refuses new files to anyone but root, so root tries it
+    // as an unprivileged user.
+    WriteFile(VariableListFile, "set old:=1\r\n");
+    WriteFile(FunctionListFile, "function old(x):=x\r\n");
+    ::chmod(VariableListFile, 0666);
+    ::chmod(FunctionListFile, 0444);
+    ::chmod(".", 0555);
+    EvaluateExpression("set x:=2");
+    EvaluateExpression("function f(x):=x");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(3);
+        ::_exit((SaveVariables() ? 0 : 1) | (SaveFunctions() ? 2 : 0));
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::chmod(".", 0700);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0); // variables written, functions refused
+    EXPECT_EQ(ReadFile(VariableListFile), "set x:=2\r\n");
+    EXPECT_EQ(ReadFile(FunctionListFile), "function old(x):=x\r\n");
+    EXPECT_EQ(FileNames(), (std::vector<std::string>{"function.lst", "variable.lst"}));
+}
+
+TEST_F(ListFilesTest, ASaveRemovesTheTemporariesAnInterruptedSaveOfTheSameFileLeft)
+{
+    for (const char* name : {".quorbel-save-variable.lst-a1B2c3", ".quorbel-save-Zx9yQ1",
+                             ".quorbel-save-function.lst-a1B2c3", ".quorbel-save-notes"})
+        WriteFile(name, std::string(1000, 'x'));
+    EvaluateExpression("set x:=2");
+    ASSERT_TRUE(SaveVariables());
+    EXPECT_EQ(FileNames(),
+              (std::vector<std::string>{".quorbel-save-function.lst-a1B2c3", ".quorbel-save-notes", "variable.lst"}));
+}
+
+TEST_F(ListFilesTest, ChangesCountFromTheLastReadingOrSaving)
+{
+    WriteFile(VariableListFile, "set a:=1\r\ngarbage #\r\n");
+    Restart();
+    EXPECT_FALSE(ListsChangedSinceSaved()); // a dropped line is no change
+    EvaluateExpression("set a:=1");
+    EXPECT_FALSE(ListsChangedSinceSaved());
+    EvaluateExpression("set b:=2");
+    EXPECT_TRUE(ListsChangedSinceSaved());
+    ASSERT_TRUE(SaveVariables());
+    EXPECT_FALSE(ListsChangedSinceSaved());
+    EvaluateExpression("function f(x):=x");
+    EXPECT_TRUE(ListsChangedSinceSaved());
+    Functions.DeleteFunction("f");
+    EXPECT_FALSE(ListsChangedSinceSaved());
+    Variables.DeleteVariable("a");
+    EXPECT_TRUE(ListsChangedSinceSaved());
 }
 
 } // namespace

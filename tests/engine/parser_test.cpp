@@ -155,12 +155,12 @@ TEST_F(ParserTest, AFaultLeavesTheStoresAsTheyWereAndTheNextLineWorks)
 {
     Run({
         {"set x:=2", "2"},
-        {"set x:=1e400", "fault: Floating point overflow"},
+        {"set x:=1e400", "error: Floating point overflow"},
         {"x", "2"},
         {"function f(x):=x^2", "definition ok."},
-        {"function f(x):=x*1e999", "fault: Floating point overflow"},
+        {"function f(x):=x*1e999", "error: Floating point overflow"},
         {"f(3)", "9"},
-        {"set y:=f(1e200)", "fault: Floating point overflow"},
+        {"set y:=f(1e200)", "error: Floating point overflow"},
         {"y", "error 107@2"},
         {"1+1", "2"},
     });

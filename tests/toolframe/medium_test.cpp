@@ -89,5 +89,15 @@ TEST(Medium, AirFollowingTheWavelength)
     EXPECT_EQ(w.medium.Kind(), TMedium::TKind::UserDefined);
 }
 
+TEST(Medium, LongestStatusTextLeavesTheMediumAsItIs)
+{
+    Watched w({.vacuumWord = "vaccum"});
+    EXPECT_EQ(w.medium.LongestStatusText(),
+              "index of refraction n=1.88888888888888 (user defined), c=158713654.235295 m/s");
+    EXPECT_EQ(w.medium.Kind(), TMedium::TKind::Vacuum);
+    EXPECT_EQ(w.medium.StatusText(), "index of refraction n=1 (vaccum), c=299792458 m/s");
+    EXPECT_TRUE(w.events.empty());
+}
+
 } // namespace
 } // namespace quorbel

@@ -170,6 +170,46 @@ TEST_F(ToolSheetTest, PasteIsTakenAsTyping)
     EXPECT_EQ(sheet.Text(1), "10");
 }
 
+TEST_F(ToolSheetTest, LeavingABoxItsUserDidNotEditChangesNothing)
+{
+    TPlainLens sheet;
+    sheet.Type(0, "2*pi"); // 6.2831853 mm, shown as 6.28319
+    sheet.Type(4, "100/3");
+    const double f = sheet.f, T = sheet.T;
+    sheet.calls.clear();
+    for (int pass = 0; pass < 2; ++pass)
+        for (int field = 0; field < sheet.FieldCount(); ++field)
+            sheet.Edit1Change(field);
+    EXPECT_TRUE(sheet.calls.empty());
+    EXPECT_EQ(sheet.f, f);
+    EXPECT_EQ(sheet.T, T);
+
+    // Typing the shown text again is an entry like any other, and so is a paste.
+    auto& box = static_cast<TPlainEditView&>(sheet.Field(0).Edit());
+    box.Type("6.28319");
+    EXPECT_TRUE(sheet.calls.empty()); // typing alone changes nothing
+    sheet.Edit1Change(0);
+    EXPECT_DOUBLE_EQ(sheet.f, 0.00628319);
+    sheet.Paste(4, "33.333333");
+    EXPECT_DOUBLE_EQ(sheet.T, 0.33333333);
+    EXPECT_EQ(sheet.calls.front(), "V0");
+    // Once taken, the box is unedited again.
+    sheet.calls.clear();
+    sheet.Edit1Change(0);
+    EXPECT_TRUE(sheet.calls.empty());
+
+    // Escape that set a field to 0 leaves that entry to be passed on; one
+    // that only threw the typing away leaves nothing.
+    box.Type("7");
+    sheet.Escape(0);
+    sheet.Edit1Change(0);
+    EXPECT_TRUE(sheet.calls.empty());
+    sheet.Escape(4);
+    sheet.Edit1Change(4);
+    EXPECT_EQ(sheet.T, 0);
+    EXPECT_EQ(sheet.Text(5), "100");
+}
+
 TEST_F(ToolSheetTest, AWindowMayKeepTheOldValueForTextsThatDoNotEvaluate)
 {
     TKeepingLensSheet sheet;

@@ -161,6 +161,23 @@ TEST_F(DecibelWindowTest, TypedDecibelsAndEscape)
     EXPECT_EQ(EditNamed(window, "Edit2")->text(), "0.02");
 }
 
+TEST_F(DecibelWindowTest, TabbingThroughTheBoxesLeavesTheValuesAlone)
+{
+    ShowWindow();
+    TypeInto(EditNamed(window, "Edit2"), QStringLiteral("1/3"));
+    QTest::keyClick(EditNamed(window, "Edit2"), Qt::Key_Tab);
+    EXPECT_EQ(window->sheet.P, 1.0 / 3);
+    EditNamed(window, "Edit2")->setFocus(Qt::TabFocusReason);
+    const QSet<QLineEdit*> passed = TabAround(2);
+    for (int field = 0; field < window->sheet.FieldCount(); ++field)
+        EXPECT_TRUE(passed.contains(window->FieldEdit(field))) << field;
+    EXPECT_EQ(window->sheet.P, 1.0 / 3);
+    EXPECT_EQ(window->sheet.P_ref, 1);
+    EXPECT_EQ(window->sheet.U_ref, 1);
+    EXPECT_EQ(window->sheet.R, 50);
+    EXPECT_EQ(EditNamed(window, "Edit3")->text(), "-4.7712125");
+}
+
 TEST_F(DecibelWindowTest, ClosingClearsTheMenuItem)
 {
     QAction item(QStringLiteral("decibels"));

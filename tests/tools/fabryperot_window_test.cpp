@@ -76,11 +76,45 @@ TEST_F(FabryPerotWindowTest, LeavingATypedBoxUpdatesTheOthers)
     EXPECT_EQ(EditNamed(window, "Edit7")->text(), "96.907368");
     EXPECT_EQ(EditNamed(window, "Edit6")->text(), "98.441492");
 
-    // Leaving Edit4 re-read its rounded 2.9979246 GHz: the spacing is a
-    // little under 50 mm but shows as 50 mm, and as 5 cm in its new unit.
-    EXPECT_NEAR(window->sheet.d, 0.05, 1e-9);
+    // Passing through Edit4 left its rounded 2.9979246 GHz unread.
+    EXPECT_EQ(window->sheet.d, 0.05);
     Choose(BoxNamed(window, "ComboBox1"), 1);
     EXPECT_EQ(EditNamed(window, "Edit1")->text(), "5");
+}
+
+TEST_F(FabryPerotWindowTest, TabbingThroughTheBoxesLeavesTheValuesAlone)
+{
+    ShowWindow();
+    TypeInto(EditNamed(window, "Edit1"), QStringLiteral("2*pi"));
+    QTest::keyClick(EditNamed(window, "Edit1"), Qt::Key_Tab);
+    const double d = window->sheet.d;
+    EXPECT_NEAR(d, 6.283185307179586e-3, 1e-18);
+    EditNamed(window, "Edit1")->setFocus(Qt::TabFocusReason);
+    const QSet<QLineEdit*> passed = TabAround(2);
+    for (QLineEdit* edit : {EditNamed(window, "Edit1"), EditNamed(window, "Edit4"), EditNamed(window, "Edit5"), EditNamed(window, "Edit6"), EditNamed(window, "Edit8"),
+                            EditNamed(window, "Edit11"), EditNamed(window, "Edit12")})
+        EXPECT_TRUE(passed.contains(edit)) << edit->objectName().toStdString();
+    EXPECT_EQ(window->sheet.d, d);
+    EXPECT_EQ(window->sheet.F, 10);
+    EXPECT_EQ(window->sheet.R, 0.99);
+    EXPECT_EQ(window->sheet.L, 0.003);
+
+    // Enter in an untouched box changes nothing either; a typed one is taken.
+    QTest::keyClick(EditNamed(window, "Edit6"), Qt::Key_Return);
+    EXPECT_EQ(window->sheet.F, 10);
+    TypeInto(EditNamed(window, "Edit6"), QStringLiteral("0.5"));
+    QTest::keyClick(EditNamed(window, "Edit6"), Qt::Key_Return);
+    EXPECT_NE(window->sheet.F, 10);
+
+    // A paste is an entry even when it repeats the shown text.
+    RightClick(EditNamed(window, "Edit1"));
+    window->copy1->trigger();
+    window->PopupMenu1->hide();
+    RightClick(EditNamed(window, "Edit1"));
+    window->paste1->trigger();
+    window->PopupMenu1->hide();
+    EXPECT_DOUBLE_EQ(window->sheet.d, EditNamed(window, "Edit1")->text().toDouble() * 1e-3);
+    EXPECT_NE(window->sheet.d, d);
 }
 
 TEST_F(FabryPerotWindowTest, TheMediumMenuSetsTheSpeedOfLight)
@@ -161,21 +195,7 @@ TEST_F(FabryPerotWindowTest, TheThroughputBoxesHaveTheirOwnPopupMenu)
 
 TEST_F(FabryPerotWindowTest, ClosingClearsTheMenuItemAndTheButton)
 {
-    QAction item(QStringLiteral("Fabry-Perot"));
-    item.setObjectName(QStringLiteral("FabryPerotcalculations1"));
-    QToolButton button;
-    TWindowToggles toggles;
-    toggles.AddToggle(&item, &button);
-    ASSERT_TRUE(window->RegisterToggle(toggles));
-    EXPECT_FALSE(item.isChecked());
-
-    button.click();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    EXPECT_TRUE(item.isChecked());
-    window->close();
-    EXPECT_FALSE(window->isVisible());
-    EXPECT_FALSE(item.isChecked());
-    EXPECT_FALSE(button.isChecked());
+    ExpectToggleFollowsWindow(*window, "FabryPerotcalculations1");
 }
 
 TEST_F(FabryPerotWindowTest, ItsPlotFollowsTheFieldsUnitsAndMedium)

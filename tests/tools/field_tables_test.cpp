@@ -3,6 +3,7 @@
 
 #include "DecibelSheet.h"
 #include "FabryPerotSheet.h"
+#include "FocussingSheet.h"
 #include "PlainNumber.h"
 #include "RefractionSheet.h"
 #include "PulstrainsSheet.h"
@@ -32,6 +33,7 @@ const TNamedTable Tables[] = {
     {"refraction", RefractionTable},
     {"pulse trains", PulstrainsTable},
     {"ultrashort pulses", PulseWidthsTable},
+    {"focussing", FocussingTable},
 };
 
 // "+inf", "-inf" or a plain number.

@@ -109,20 +109,7 @@ TEST_F(PulseWidthsWindowTest, TheGlassTypeSetsTheMediumOrSaysWhyNot)
 
 TEST_F(PulseWidthsWindowTest, ClosingClearsTheMenuItemAndTheButton)
 {
-    QAction item(QStringLiteral("ultrashort pulses"));
-    item.setObjectName(QStringLiteral("ultrashortpulses1"));
-    QToolButton button;
-    TWindowToggles toggles;
-    toggles.AddToggle(&item, &button);
-    ASSERT_TRUE(window->RegisterToggle(toggles));
-
-    button.click();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    EXPECT_TRUE(item.isChecked());
-    window->close();
-    EXPECT_FALSE(window->isVisible());
-    EXPECT_FALSE(item.isChecked());
-    EXPECT_FALSE(button.isChecked());
+    ExpectToggleFollowsWindow(*window, "ultrashortpulses1");
 }
 
 } // namespace

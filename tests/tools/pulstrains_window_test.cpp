@@ -106,20 +106,7 @@ TEST_F(PulstrainsWindowTest, ARefusedShapeLeavesTheDropDownOnTheShapeInUse)
 
 TEST_F(PulstrainsWindowTest, ClosingClearsTheMenuItemAndTheButton)
 {
-    QAction item(QStringLiteral("pulse trains"));
-    item.setObjectName(QStringLiteral("pulsetrains1"));
-    QToolButton button;
-    TWindowToggles toggles;
-    toggles.AddToggle(&item, &button);
-    ASSERT_TRUE(window->RegisterToggle(toggles));
-
-    button.click();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    EXPECT_TRUE(item.isChecked());
-    window->close();
-    EXPECT_FALSE(window->isVisible());
-    EXPECT_FALSE(item.isChecked());
-    EXPECT_FALSE(button.isChecked());
+    ExpectToggleFollowsWindow(*window, "pulsetrains1");
 }
 
 } // namespace
