@@ -15,4 +15,9 @@ std::string AmountText(long double value, const std::string& unit, int digits)
     return unit.empty() ? text : text + " " + unit;
 }
 
+std::string FieldAmount(const TValueWithUnit& field)
+{
+    return AmountText(static_cast<long double>(field.Value()) / field.Factor(), field.UnitName(), field.Precision());
+}
+
 } // namespace quorbel

@@ -38,8 +38,7 @@ std::vector<double> Grid(double lowest, double highest, std::initializer_list<do
 
 std::string Shown(const TFocussingSheet& sheet, int field)
 {
-    const std::string unit = sheet.Field(field).UnitName();
-    return unit.empty() ? sheet.Text(field) : sheet.Text(field) + " " + unit;
+    return FieldAmount(sheet.Field(field));
 }
 
 TPlotChart IntensityChart(const TFocussingSheet& sheet)

@@ -50,10 +50,9 @@ TPlotData RefractionPlot(const TRefractionSheet& sheet)
     const TValueWithUnit& reflectionField = sheet.Field(S::ReflectionP);
     const double angleFactor = angleField.Factor(), fractionFactor = reflectionField.Factor();
     const std::string angleUnit = angleField.UnitName();
-    const auto shownAngle = [&](const std::string& text) { return angleUnit.empty() ? text : text + " " + angleUnit; };
 
     TPlotChart chart;
-    chart.title = "reflectance from the vacuum and from the glass side, n = " + sheet.Text(S::RefractiveIndex);
+    chart.title = "reflectance from the vacuum and from the glass side, n = " + FieldAmount(sheet.Field(S::RefractiveIndex));
     chart.x.title = AxisTitle("angle of incidence", angleUnit);
     chart.x.lower = 0;
     chart.x.upper = std::numbers::pi / 2 / angleFactor;
@@ -75,12 +74,12 @@ TPlotData RefractionPlot(const TRefractionSheet& sheet)
 
     const double critical = CriticalAngle(sheet.n);
     chart.marks.push_back(MarkVertical(BrewsterAngleOf(sheet.n) / angleFactor,
-                                       "Brewster " + shownAngle(sheet.Text(S::BrewsterAngle))));
+                                       "Brewster " + FieldAmount(sheet.Field(S::BrewsterAngle))));
     chart.marks.push_back(MarkVertical(critical / angleFactor,
                                        "critical " + AmountText(critical / angleFactor, angleUnit,
                                                                       angleField.Precision())));
     chart.marks.push_back(MarkVertical(sheet.alpha / angleFactor,
-                                       "α " + shownAngle(sheet.Text(S::AngleOfIncidence))));
+                                       "α " + FieldAmount(angleField)));
     TPlotData plot;
     plot.charts.push_back(std::move(chart));
     return plot;

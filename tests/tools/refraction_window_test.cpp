@@ -166,8 +166,11 @@ TEST_F(RefractionWindowTest, ThePlotOpensFromTheMenuAndFollowsEveryChange)
     Enter("Edit3", "45");
     EXPECT_TRUE(redrawn());
     EXPECT_EQ(alphaMark(), "α 45 °");
+    // A text typed and not yet taken is not the model's.
+    TypeInto(EditNamed(window, "Edit3"), QStringLiteral("60"));
     Choose(window->ComboBox2, 1);
     EXPECT_TRUE(redrawn());
+    EXPECT_EQ(alphaMark(), "α 45 °");
     EXPECT_EQ(plot->Data().charts.at(0).title, "reflectance from the vacuum and from the glass side, n = 1.4533173");
     Choose(BoxNamed(window, "ComboBox3"), 0);
     EXPECT_TRUE(redrawn());
