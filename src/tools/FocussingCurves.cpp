@@ -17,7 +17,9 @@ namespace {
 
 using S = TFocussingSheet;
 
-constexpr int Steps = 400;
+// Smooth at the window's size; more points would take redrawing both charts
+// after an entry past one frame.
+constexpr int Steps = 120;
 // The intensity chart reaches this far beyond the wider of pupil and beam.
 constexpr double Room = 1.25;
 
