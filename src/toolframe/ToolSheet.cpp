@@ -105,6 +105,8 @@ void TToolSheet::ValueChanged(int field)
     const std::vector<int> list = Field(field).RecalculationList();
     for (int other : list)
         Recalculate(other);
+    if (AfterChange)
+        AfterChange();
 }
 
 void TToolSheet::Recalculate(int field)

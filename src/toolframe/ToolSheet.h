@@ -8,6 +8,7 @@
 
 #include "ValueWithUnit.h"
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -93,6 +94,10 @@ public:
     void RecalculateRange(int first, int last);
     // SetValue and ValueChanged, as a window does for its start values.
     void Enter(int field, double shownValue);
+
+    // Told after every ValueChanged, whoever made it (the window keeps its
+    // plot drawn through it).
+    std::function<void()> AfterChange;
 
 protected:
     // The model's start values, entered and shown (typically through Enter).

@@ -98,6 +98,9 @@ bool TToolWindow::RegisterToggle(TWindowToggles& toggles)
 void TToolWindow::BindSheet(TToolSheet& sheet)
 {
     sheet_ = &sheet;
+    // Changes made by the window's own controls (a panel, a dialog) reach
+    // the plot here, typed entries and menu commands as well.
+    sheet.AfterChange = [this] { ModelChanged(); };
     widgets_ = std::make_unique<TFieldWidgetFactory>(this);
     sheet.InitFields(widgets_.get());
     for (QLineEdit* edit : widgets_->edits) {

@@ -172,16 +172,14 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // After every entry, unit change, menu command or drop-down choice: an
-    // open plot is drawn again once the event is done. A window whose own
-    // controls change the model in other ways calls it too.
-    void ModelChanged();
-
 private:
     void ArrangeWindow(QWidget* body);
     // group is the title of the innermost titled group around the column,
     // which names its fields that have no label of their own.
     QWidget* BuildColumn(const TLayoutColumn& column, int rowGap, const QString& group);
+    // After every ValueChanged, unit change, menu command or drop-down
+    // choice: an open plot is drawn again, once, when the event is done.
+    void ModelChanged();
     void RedrawPlot();
     // The field's edit box with its unit drop-down beside it, under its label
     // when one is given. Every edit box and every unit box has the same width,

@@ -143,7 +143,6 @@ void TRefractionForm::ComboBox2Change(int index)
 void TRefractionForm::Panel1Click()
 {
     sheet.Panel1Click();
-    ModelChanged();
 }
 
 void TRefractionForm::ShowTotalReflection(bool total)

@@ -354,16 +354,18 @@ TEST_F(ToolWindowTest, ThePlotOpensOnFirstUseAndIsDrawnAgainAfterEveryChange)
     OpenPopup(Edit("Edit2"));
     window->paste1->trigger(); // through the menu and the entry, drawn once
     EXPECT_EQ(drawn().first, 5);
+    window->sheet.Enter(0, 0.25); // as a window's own control enters a value (in m now)
+    EXPECT_EQ(drawn(), std::pair(6, 0.25));
 
     // Closed, it is hidden and left alone; opened again, it shows the model.
     plot->close();
     EXPECT_FALSE(plot->isVisible());
     TypeInto(Edit("Edit1"), QStringLiteral("0.2"));
     QTest::keyClick(Edit("Edit1"), Qt::Key_Return);
-    EXPECT_EQ(drawn().first, 5);
+    EXPECT_EQ(drawn().first, 6);
     window->plot1->trigger();
     EXPECT_EQ(window->PlotWindow(), plot);
-    EXPECT_EQ(drawn(), std::pair(6, 0.2));
+    EXPECT_EQ(drawn(), std::pair(7, 0.2));
 }
 
 TEST_F(ToolWindowTest, CopySheetPutsTheWholeWindowOnTheClipboard)
