@@ -43,6 +43,9 @@ const TPlotRow Plots[] = {
     {"fabry-perot", [](TQuorbelWindows& w) -> TToolWindow* { return w.FabryPerotForm.get(); }, "Edit1", {"50", "100"}},
     {"ultrashort", [](TQuorbelWindows& w) -> TToolWindow* { return w.PulseWidthForm.get(); }, "Edit6", {"800", "1000"}},
     {"pulse-trains", [](TQuorbelWindows& w) -> TToolWindow* { return w.PulstrainsForm.get(); }, "Edit5", {"45", "30"}},
+    {"refraction", [](TQuorbelWindows& w) -> TToolWindow* { return w.RefractionForm.get(); }, "Edit3", {"30", "45"}},
+    {"conversion", [](TQuorbelWindows& w) -> TToolWindow* { return w.ConversionForm.get(); }, "Edit1", {"500", "720"}},
+    {"focussing", [](TQuorbelWindows& w) -> TToolWindow* { return w.FocussingForm.get(); }, "Edit4", {"4", "5"}},
 };
 
 constexpr int Entries = 6;

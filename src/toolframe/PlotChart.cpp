@@ -2,16 +2,20 @@
 
 #include <QAreaSeries>
 #include <QChart>
+#include <QGraphicsTextItem>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPen>
+#include <QPointer>
 #include <QScatterSeries>
 #include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <vector>
 
 namespace quorbel {
 
@@ -73,6 +77,10 @@ void SetAxis(QAbstractAxis& axis, const TPlotAxis& wanted, TRange range)
     const QString title = Text(wanted.title);
     if (axis.titleText() != title)
         axis.setTitleText(title);
+    if (axis.labelsVisible() != wanted.numbered) {
+        axis.setLabelsVisible(wanted.numbered);
+        axis.setGridLineVisible(wanted.numbered);
+    }
     if (auto* linear = qobject_cast<QValueAxis*>(&axis)) {
         const double step = TickStep(range.upper - range.lower);
         if (linear->tickInterval() != step)
@@ -149,6 +157,140 @@ void HideFromLegend(QChart& chart, QAbstractSeries* series)
         marker->setVisible(false);
 }
 
+// Ten colours told apart easily, given in turn to the curves and then the
+// marks: the chart theme's own five repeat too soon for a chart with four
+// curves and three marks.
+QColor NextColor(int& drawn)
+{
+    static constexpr QRgb Colors[] = {0x1f77b4, 0xff7f0e, 0x2ca02c, 0xd62728, 0x9467bd,
+                                      0x8c564b, 0xe377c2, 0x7f7f7f, 0xbcbd22, 0x17becf};
+    return QColor::fromRgb(Colors[static_cast<std::size_t>(drawn++) % std::size(Colors)]);
+}
+
+bool InRows(const TPlotMark& mark)
+{
+    return mark.kind == TPlotMark::TKind::Band && mark.y < mark.y2;
+}
+
+const QString BandLabelsName = QStringLiteral("BandLabels");
+
+// A band within rows and the series that draws it.
+struct TRowBand {
+    QString name;
+    QPointF from, to;
+    QAbstractSeries* series;
+};
+
+// The names of row bands, written inside them: across a band wide enough,
+// upright in a narrower one, left out where even that does not fit. Placed
+// anew whenever the plot area moves or the chart is drawn again.
+class TBandLabels : public QObject {
+public:
+    explicit TBandLabels(QChart& chart) : QObject(&chart), chart_(chart)
+    {
+        setObjectName(BandLabelsName);
+        connect(&chart, &QChart::plotAreaChanged, this, [this] { Place(); });
+    }
+    ~TBandLabels() override
+    {
+        // The chart deletes its items itself when it goes first.
+        for (const TLabel& label : labels_)
+            delete label.item.data();
+    }
+    TBandLabels(const TBandLabels&) = delete;
+    TBandLabels& operator=(const TBandLabels&) = delete;
+
+    // The chart's labels, made when it has none: by name, since the labels
+    // are a plain QObject to the meta-object system.
+    static TBandLabels& Of(QChart& chart)
+    {
+        auto* labels = static_cast<TBandLabels*>(chart.findChild<QObject*>(BandLabelsName, Qt::FindDirectChildrenOnly));
+        return labels ? *labels : *new TBandLabels(chart);
+    }
+    static void RemoveFrom(QChart& chart)
+    {
+        delete chart.findChild<QObject*>(BandLabelsName, Qt::FindDirectChildrenOnly);
+    }
+
+    void Set(const std::vector<TRowBand>& bands)
+    {
+        while (labels_.size() > bands.size()) {
+            delete labels_.back().item.data();
+            labels_.pop_back();
+        }
+        for (std::size_t i = 0; i < bands.size(); ++i) {
+            if (i == labels_.size()) {
+                auto* item = new QGraphicsTextItem(&chart_);
+                item->setObjectName(QStringLiteral("BandLabel"));
+                item->setZValue(10);
+                labels_.push_back({item, nullptr, {}, {}});
+            }
+            TLabel& label = labels_[i];
+            if (label.item && label.item->toPlainText() != bands[i].name)
+                label.item->setPlainText(bands[i].name);
+            label.series = bands[i].series;
+            label.from = bands[i].from;
+            label.to = bands[i].to;
+        }
+        Place();
+    }
+
+    void Place()
+    {
+        constexpr qreal Margin = 2;
+        for (const TLabel& label : labels_) {
+            if (!label.item)
+                continue;
+            const QRectF area = QRectF(chart_.mapToPosition(label.from, label.series),
+                                       chart_.mapToPosition(label.to, label.series))
+                                    .normalized();
+            const QRectF text = label.item->boundingRect();
+            const bool across = text.width() + Margin <= area.width() && text.height() <= area.height();
+            const bool upright = text.height() <= area.width() + Margin && text.width() <= area.height();
+            label.item->setVisible(across || upright);
+            label.item->setRotation(across ? 0 : -90);
+            // Rotated about its top left corner, the text then runs upwards
+            // from there.
+            const QPointF centre = area.center();
+            if (across)
+                label.item->setPos(centre.x() - text.width() / 2, centre.y() - text.height() / 2);
+            else
+                label.item->setPos(centre.x() - text.height() / 2, centre.y() + text.width() / 2);
+        }
+    }
+
+private:
+    struct TLabel {
+        QPointer<QGraphicsTextItem> item;
+        QAbstractSeries* series;
+        QPointF from, to;
+    };
+    QChart& chart_;
+    std::vector<TLabel> labels_;
+};
+
+// Names the chart's row bands, or takes the names away when it has none.
+void LabelRowBands(QChart& chart, const TPlotChart& data)
+{
+    std::vector<TRowBand> bands;
+    const QList<QAbstractSeries*> series = chart.series();
+    for (std::size_t m = 0; m < data.marks.size(); ++m) {
+        const TPlotMark& mark = data.marks[m];
+        if (!InRows(mark))
+            continue;
+        const QString role = QStringLiteral("mark %1").arg(m);
+        const auto drawn = std::find_if(series.begin(), series.end(), [&](QAbstractSeries* s) {
+            return s->property(RoleProperty).toString() == role;
+        });
+        if (drawn != series.end())
+            bands.push_back({Text(mark.label), QPointF(mark.x, mark.y), QPointF(mark.x2, mark.y2), *drawn});
+    }
+    if (bands.empty())
+        TBandLabels::RemoveFrom(chart);
+    else
+        TBandLabels::Of(chart).Set(bands);
+}
+
 } // namespace
 
 void DrawChart(QChart& chart, const TPlotChart& data)
@@ -174,6 +316,10 @@ void DrawChart(QChart& chart, const TPlotChart& data)
             yData.Add(mark.y, logY);
         if (mark.kind == K::Segment)
             yData.Add(mark.y2, logY);
+        if (InRows(mark)) {
+            yData.Add(mark.y, logY);
+            yData.Add(mark.y2, logY);
+        }
     }
     const TRange xRange = AxisRange(data.x, xData, false);
     const TRange yRange = AxisRange(data.y, yData, true);
@@ -220,11 +366,13 @@ void DrawChart(QChart& chart, const TPlotChart& data)
             spec.kind = TSeriesSpec::TKind::Dot;
             spec.points = {QPointF(mark.x, mark.y)};
             break;
-        case K::Band:
+        case K::Band: {
+            const TRange across = InRows(mark) ? TRange{mark.y, mark.y2} : ySpan;
             spec.kind = TSeriesSpec::TKind::Band;
-            spec.points = {QPointF(mark.x, ySpan.upper), QPointF(mark.x2, ySpan.upper)};
-            spec.lower = {QPointF(mark.x, ySpan.lower), QPointF(mark.x2, ySpan.lower)};
+            spec.points = {QPointF(mark.x, across.upper), QPointF(mark.x2, across.upper)};
+            spec.lower = {QPointF(mark.x, across.lower), QPointF(mark.x2, across.lower)};
             break;
+        }
         }
         specs.push_back(std::move(spec));
     }
@@ -246,11 +394,13 @@ void DrawChart(QChart& chart, const TPlotChart& data)
                 static_cast<QXYSeries*>(series)->replace(specs[i].points);
             }
         }
+        LabelRowBands(chart, data);
         return;
     }
 
+    TBandLabels::RemoveFrom(chart);
     chart.removeAllSeries();
-    int shown = 0;
+    int shown = 0, drawn = 0;
     QLineSeries* firstPiece = nullptr;
     QString curve;
     for (const TSeriesSpec& spec : specs) {
@@ -261,6 +411,7 @@ void DrawChart(QChart& chart, const TPlotChart& data)
             auto* dot = new QScatterSeries;
             dot->replace(spec.points);
             dot->setMarkerSize(9);
+            dot->setColor(NextColor(drawn));
             series = dot;
             break;
         }
@@ -287,6 +438,7 @@ void DrawChart(QChart& chart, const TPlotChart& data)
                 curve = owner;
                 firstPiece = line;
                 QPen pen = line->pen();
+                pen.setColor(NextColor(drawn));
                 pen.setWidthF(2);
                 line->setPen(pen);
                 ++shown;
@@ -298,18 +450,25 @@ void DrawChart(QChart& chart, const TPlotChart& data)
         }
         if (auto* line = qobject_cast<QLineSeries*>(series)) {
             QPen pen = line->pen();
+            pen.setColor(NextColor(drawn));
             pen.setStyle(Qt::DashLine);
             pen.setWidthF(1.5);
             line->setPen(pen);
         } else if (auto* band = qobject_cast<QAreaSeries*>(series)) {
-            QColor fill = band->brush().color();
+            QColor fill = NextColor(drawn);
             fill.setAlpha(60);
             band->setBrush(fill);
             band->setPen(Qt::NoPen);
         }
+        if (spec.kind == TSeriesSpec::TKind::Band &&
+            InRows(data.marks[spec.role.section(QLatin1Char(' '), 1, 1).toULongLong()])) {
+            HideFromLegend(chart, series);
+            continue;
+        }
         ++shown;
     }
     chart.legend()->setVisible(shown > 1);
+    LabelRowBands(chart, data);
 }
 
 } // namespace quorbel

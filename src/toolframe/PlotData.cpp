@@ -46,8 +46,21 @@ struct TColumn {
     bool x;
 };
 
+void AppendMarks(const TPlotChart& chart, std::string& text)
+{
+    text += "mark\t" + chart.x.title + "\tto\n";
+    for (const TPlotMark& mark : chart.marks) {
+        const bool band = mark.kind == TPlotMark::TKind::Band;
+        text += mark.label + '\t' + Cell(mark.x) + '\t' + (band ? Cell(mark.x2) : std::string()) + '\n';
+    }
+}
+
 void AppendChart(const TPlotChart& chart, std::string& text)
 {
+    if (chart.curves.empty()) {
+        AppendMarks(chart, text);
+        return;
+    }
     std::vector<TColumn> columns;
     const TPlotCurve* lastX = nullptr;
     for (const TPlotCurve& curve : chart.curves) {
@@ -104,6 +117,11 @@ TPlotMark MarkSegment(double x, double y, double x2, double y2, std::string labe
 TPlotMark MarkBand(double from, double to, std::string label)
 {
     return Mark(TPlotMark::TKind::Band, from, 0, to, 0, std::move(label));
+}
+
+TPlotMark MarkRowBand(double from, double to, double bottom, double top, std::string label)
+{
+    return Mark(TPlotMark::TKind::Band, from, bottom, to, top, std::move(label));
 }
 
 std::vector<std::vector<TPlotPoint>> CurvePieces(const TPlotCurve& curve, bool logX, bool logY)

@@ -27,16 +27,20 @@ struct TPlotAxis {
     double lower = 0;
     double upper = 0;
     bool Fixed() const { return lower < upper; }
+    // An axis of rows (of bands) has no numbers and no grid.
+    bool numbered = true;
 };
 
-// A mark on a chart, labelled in its legend.
+// A mark on a chart, labelled in its legend; a band within rows is labelled
+// inside itself instead.
 struct TPlotMark {
     enum class TKind {
         Vertical,   // a line across the chart at x
         Horizontal, // a line across the chart at y
         Point,      // a dot at (x, y)
         Segment,    // a line from (x, y) to (x2, y2)
-        Band,       // a shaded strip from x to x2 across the chart
+        Band,       // a shaded strip from x to x2 across the chart, or
+                    // from y to y2 when y < y2
     };
     TKind kind = TKind::Vertical;
     double x = 0;
@@ -51,6 +55,7 @@ TPlotMark MarkHorizontal(double y, std::string label);
 TPlotMark MarkPoint(double x, double y, std::string label);
 TPlotMark MarkSegment(double x, double y, double x2, double y2, std::string label);
 TPlotMark MarkBand(double from, double to, std::string label);
+TPlotMark MarkRowBand(double from, double to, double bottom, double top, std::string label);
 
 struct TPlotChart {
     std::string title;
@@ -71,7 +76,8 @@ std::vector<std::vector<TPlotPoint>> CurvePieces(const TPlotCurve& curve, bool l
 // The plot's curves as tab-separated text for a spreadsheet: per chart a
 // header line and one row per point. Curves of a chart that share their x
 // values share one x column; a value that is not finite, or a row past a
-// curve's end, is an empty cell. Charts are parted by an empty line.
+// curve's end, is an empty cell. A chart without curves lists its marks
+// instead: label, x and, for a band, x2. Charts are parted by an empty line.
 std::string PlotDataText(const TPlotData& plot);
 
 } // namespace quorbel

@@ -1,5 +1,7 @@
 #include "Focussing.h"
 
+#include "FocussingCurves.h"
+
 #include "MediumMenu.h"
 
 #include <QLabel>
@@ -47,6 +49,7 @@ TFocussingForm::TFocussingForm(TCalculatorInput& calculator, std::function<TInde
                     {}, ColumnGap, RowGap),
     });
     sheet.ShowRegime = [this] { regime->setText(QString::fromStdString(sheet.Regime())); };
+    AddPlot([this] { return FocussingPlot(sheet); });
 }
 
 } // namespace quorbel

@@ -36,6 +36,17 @@ std::optional<TClippedSpot> ClippedSpotFactors(double T)
     return TClippedSpot{static_cast<double>(e2), static_cast<double>(fwhm)};
 }
 
+long double GaussianSpotFactor(long double T, long double s)
+{
+    return s < 1 ? TwoOverPi / T : 0;
+}
+
+long double BeamIntensity(long double r, long double w)
+{
+    const long double ratio = r / w;
+    return std::exp2(-4 * ratio * ratio);
+}
+
 TFocussingSheet::TFocussingSheet() : TToolSheet(FocussingTable)
 {
     medium.VacuumWavelength = [this] { return lambda; };
@@ -61,12 +72,12 @@ void TFocussingSheet::Start()
 
 void TFocussingSheet::calcK()
 {
-    const long double diameter = D, focal = f, fwhm = W;
-    const long double T = q * fwhm / diameter;
+    const long double focal = f, fwhm = W;
+    const long double T = FillRatio();
     const long double s = q * fwhm / 2 / focal;
     // The unclipped beam's 1/e² spot, (2/pi)/T; none for a beam that
     // overfills the lens's aperture angle.
-    const long double K_g = s < 1 ? TwoOverPi / s * diameter / 2 / focal : 0;
+    const long double K_g = GaussianSpotFactor(T, s);
     const std::optional<TClippedSpot> clipped = ClippedSpotFactors(static_cast<double>(T));
     truncated_ = clipped && clipped->e2 > K_g && clipped->fwhm > K_g / q;
     if (truncated_) {
@@ -79,6 +90,17 @@ void TFocussingSheet::calcK()
     regime_ = truncated_ ? TruncatedText : PureText;
     if (ShowRegime)
         ShowRegime();
+}
+
+double TFocussingSheet::FillRatio() const
+{
+    return static_cast<double>(q * W / D);
+}
+
+double TFocussingSheet::SpotFromFactor(double factor) const
+{
+    const long double diameter = D, focal = f, wavelength = lambda;
+    return static_cast<double>(factor * wavelength / medium.Index() / diameter * 2 * focal);
 }
 
 void TFocussingSheet::UpdateModel(int field, double v)
@@ -106,7 +128,7 @@ void TFocussingSheet::UpdateModel(int field, double v)
 
 double TFocussingSheet::ComputeField(int field)
 {
-    const long double diameter = D, focal = f, fwhm = W, wavelength = lambda;
+    const long double diameter = D, focal = f, fwhm = W;
     const long double n = medium.Index();
     switch (field) {
     case NumericalAperture: return static_cast<double>(diameter / 2 / focal * n);
@@ -114,18 +136,15 @@ double TFocussingSheet::ComputeField(int field)
     case PupilDiameter: return D;
     case FocalLength: return f;
     case Wavelength: return lambda;
-    case RimIntensity: {
-        const long double r = diameter / 2 / fwhm;
-        return static_cast<double>(std::exp2(-4 * r * r));
-    }
+    case RimIntensity: return static_cast<double>(BeamIntensity(diameter / 2, fwhm));
     case BeamFwhm: return W;
     case BeamDiameter: return static_cast<double>(q * fwhm);
     case SpotFwhm:
         calcK();
-        return static_cast<double>(K_fwhm * wavelength / n / diameter * 2 * focal);
+        return SpotFromFactor(K_fwhm);
     case SpotDiameter:
         calcK();
-        return static_cast<double>(K_e2 * wavelength / n / diameter * 2 * focal);
+        return SpotFromFactor(K_e2);
     case KFactor:
         calcK();
         return K_fwhm;

@@ -52,6 +52,13 @@ struct TClippedSpot {
 // Nothing where the fit gives no finite positive factor: a beam no wider
 // than 0.2816 of the pupil, and T = 0.2161 where the FWHM fit divides by 0.
 std::optional<TClippedSpot> ClippedSpotFactors(double T);
+// The unclipped Gaussian beam's spot 1/e² diameter in units of λ/NA, (2/π)/T,
+// where s, the beam's 1/e² diameter over twice the focal length, is below 1;
+// 0 for a beam that overfills the lens's aperture angle.
+long double GaussianSpotFactor(long double T, long double s);
+// The intensity of a Gaussian beam of FWHM w at the distance r from its
+// axis, relative to the axis.
+long double BeamIntensity(long double r, long double w);
 
 class TFocussingSheet : public TToolSheet {
 public:
@@ -76,6 +83,10 @@ public:
     // from: the clipped-beam fit where it applies and predicts the larger
     // spot, the unclipped Gaussian otherwise.
     void calcK();
+    // T, the beam's 1/e² diameter over the pupil diameter.
+    double FillRatio() const;
+    // A spot factor (in units of λ/NA) as a diameter in metres.
+    double SpotFromFactor(double factor) const;
     bool Truncated() const { return truncated_; }
     // "(truncated gaussian regime)" or "(pure gaussian regime)".
     const std::string& Regime() const { return regime_; }

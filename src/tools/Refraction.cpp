@@ -1,5 +1,7 @@
 #include "Refraction.h"
 
+#include "RefractionCurves.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
@@ -121,6 +123,7 @@ TRefractionForm::TRefractionForm(TCalculatorInput& calculator)
     Panel1->installEventFilter(this);
     Panel2 = Panel(this, "Panel2", QString());
     sheet.ShowTotalReflection = [this](bool total) { ShowTotalReflection(total); };
+    AddPlot([this] { return RefractionPlot(sheet); });
 }
 
 void TRefractionForm::BodyArranged()

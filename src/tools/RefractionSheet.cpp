@@ -15,37 +15,23 @@ long double Squared(long double x)
     return x * x;
 }
 
-// Light meeting the surface at the angle `in`, coming from the side whose
-// index is that of the other side divided by ratio.
-struct TCrossing {
-    long double ratio, cosIn, cosOut;
-    bool totalReflection;
-};
+} // namespace
 
-TCrossing Cross(long double ratio, double in)
+TReflectance FresnelReflectance(long double ratio, double in)
 {
     const TArcSin out = ArcSinChecked(static_cast<double>(std::sin(static_cast<long double>(in)) / ratio));
-    return {ratio, std::cos(static_cast<long double>(in)), std::cos(static_cast<long double>(out.angle)),
-            out.totalReflection};
+    if (out.totalReflection)
+        return {0, 0, true};
+    const long double cosIn = std::cos(static_cast<long double>(in));
+    const long double cosOut = std::cos(static_cast<long double>(out.angle));
+    return {static_cast<double>(Squared(ratio * cosIn - cosOut) / Squared(ratio * cosIn + cosOut)),
+            static_cast<double>(Squared(cosIn - ratio * cosOut) / Squared(cosIn + ratio * cosOut)), false};
 }
 
-// Fresnel reflectances; all light is reflected under total reflection, but
-// the window covers these results then, and 0 is what they show.
-double ReflectanceP(const TCrossing& c)
+double BrewsterAngleOf(double n)
 {
-    if (c.totalReflection)
-        return 0;
-    return static_cast<double>(Squared(c.ratio * c.cosIn - c.cosOut) / Squared(c.ratio * c.cosIn + c.cosOut));
+    return static_cast<double>(std::atan(static_cast<long double>(n)));
 }
-
-double ReflectanceS(const TCrossing& c)
-{
-    if (c.totalReflection)
-        return 0;
-    return static_cast<double>(Squared(c.cosIn - c.ratio * c.cosOut) / Squared(c.cosIn + c.ratio * c.cosOut));
-}
-
-} // namespace
 
 TArcSin ArcSinChecked(double x)
 {
@@ -164,9 +150,9 @@ double TRefractionSheet::ComputeField(int field)
     // Light meeting the surface from the glass decides whether it is
     // totally reflected.
     const auto fromGlass = [this] {
-        const TCrossing crossing = Cross(1 / static_cast<long double>(n), beta);
-        totalReflection_ = crossing.totalReflection;
-        return crossing;
+        const TReflectance reflectance = FresnelReflectance(1 / static_cast<long double>(n), beta);
+        totalReflection_ = reflectance.totalReflection;
+        return reflectance;
     };
     switch (field) {
     case Wavelength:
@@ -180,13 +166,13 @@ double TRefractionSheet::ComputeField(int field)
     case RefractiveIndex: return n;
     case AngleOfIncidence: return alpha;
     case AngleOfRefraction: return beta;
-    case ReflectionP: return ReflectanceP(Cross(n, alpha));
+    case ReflectionP: return FresnelReflectance(n, alpha).p;
     // 1 minus the reflectance from the glass side; with alpha and beta
     // related by Snell's law both sides reflect alike.
-    case TransmissionP: return 1 - ReflectanceP(fromGlass());
-    case ReflectionS: return ReflectanceS(Cross(n, alpha));
-    case TransmissionS: return 1 - ReflectanceS(fromGlass());
-    case BrewsterAngle: return static_cast<double>(std::atan(static_cast<long double>(n)));
+    case TransmissionP: return 1 - fromGlass().p;
+    case ReflectionS: return FresnelReflectance(n, alpha).s;
+    case TransmissionS: return 1 - fromGlass().s;
+    case BrewsterAngle: return BrewsterAngleOf(n);
     default: return 0;
     }
 }

@@ -42,6 +42,20 @@ struct TArcSin {
 };
 TArcSin ArcSinChecked(double x);
 
+// The Fresnel reflectances of p- and s-polarised light meeting the surface at
+// the angle `in` (rad) from the side whose index is that of the other side
+// divided by ratio: n from vacuum into a glass of index n, 1/n from the glass.
+// All light is reflected under total reflection; the window covers its
+// results then, and both reflectances are 0.
+struct TReflectance {
+    double p = 0, s = 0;
+    bool totalReflection = false;
+};
+TReflectance FresnelReflectance(long double ratio, double in);
+
+// Brewster's angle of a glass of index n, from vacuum (rad).
+double BrewsterAngleOf(double n);
+
 // The glass drop-down lists the glasses of AllGlasses and then this item, a
 // glass whose index the user types.
 inline constexpr std::string_view UserDefinedGlass = "user defined";

@@ -6,14 +6,9 @@ namespace quorbel {
 
 namespace {
 
-struct TRegion {
-    const char* name;
-    double lower, upper; // nm, both included
-};
-
 // The ranges overlap (UV-C spans VUV and FUV) and leave gaps (492 to 500 nm
 // is green alone); a shared bound belongs to both neighbours.
-constexpr TRegion Regions[] = {
+constexpr TSpectralRegion Regions[] = {
     {" x-ray", 0, 10},     {" EUV", 10, 100},        {" VUV", 100, 200},    {" FUV", 200, 280},  {" UV-C", 100, 280},
     {" UV-B", 280, 315},   {" UV-A", 315, 380},      {" violet", 380, 440}, {" blue", 430, 492}, {" cyan", 500, 520},
     {" green", 492, 577},  {" yellow", 577, 597},    {" orange", 597, 622}, {" red", 622, 740},  {" NIR", 700, 3000},
@@ -29,6 +24,11 @@ std::uint8_t ColorByte(double component, double intensity)
 
 } // namespace
 
+std::span<const TSpectralRegion> RegionTable()
+{
+    return Regions;
+}
+
 double RegionWavelength(double terahertz)
 {
     // 299790 rather than the speed of light's 299792.458: the region bounds
@@ -41,7 +41,7 @@ double RegionWavelength(double terahertz)
 std::string RegionsAtWavelength(double nanometres)
 {
     std::string names;
-    for (const TRegion& region : Regions)
+    for (const TSpectralRegion& region : Regions)
         if (region.lower <= nanometres && nanometres <= region.upper)
             names += region.name;
     return names;

@@ -4,7 +4,9 @@
 // by the frequency in THz.
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorbel {
@@ -13,6 +15,15 @@ struct TRgb {
     std::uint8_t red = 0, green = 0, blue = 0;
     bool operator==(const TRgb&) const = default;
 };
+
+// A named region of the spectrum; name has a leading blank (" NIR").
+struct TSpectralRegion {
+    std::string_view name;
+    double lower, upper; // nm, both included
+};
+
+// The regions in the order their names are listed.
+std::span<const TSpectralRegion> RegionTable();
 
 // The wavelength in nm the region and colour rules see for a frequency in THz.
 double RegionWavelength(double terahertz);

@@ -1,5 +1,7 @@
 #include "WithElements.h"
 
+#include "WithElementsCurves.h"
+
 #include "MediumMenu.h"
 
 #include <QColor>
@@ -108,6 +110,7 @@ TConversionForm::TConversionForm(TCalculatorInput& calculator, std::function<TIn
 
     sheet.ShowRegion = [this] { ShowRegion(); };
     ShowRegion();
+    AddPlot([this] { return ConversionPlot(sheet); });
 }
 
 void TConversionForm::ShowRegion()

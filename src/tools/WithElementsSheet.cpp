@@ -156,7 +156,7 @@ bool TConversionSheet::TakeEntry(int field, double v)
 
 void TConversionSheet::ShowPosition()
 {
-    const double terahertz = nu * 1e-12;
+    const double terahertz = CentreTerahertz();
     regionText_ = SpectralRegions(terahertz);
     color_ = SpectralColor(terahertz);
     if (ShowRegion)

@@ -77,6 +77,8 @@ public:
     double nu = SpeedOfLight / 800e-9;
     double dnu = -1e9;
 
+    // The centre frequency in THz, as the region and colour rules take it.
+    double CentreTerahertz() const { return nu * 1e-12; }
     // The regions and the colour of the centre frequency, as of the last change.
     const std::string& RegionText() const { return regionText_; }
     TRgb Color() const { return color_; }

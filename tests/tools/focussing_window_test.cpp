@@ -1,6 +1,7 @@
 #include "Focussing.h"
 #include "IndexDialog.h"
 #include "MediumMenu.h"
+#include "PlotWindow.h"
 #include "QtTestApplication.h"
 #include "ToolWindowTesting.h"
 #include "WindowToggles.h"
@@ -11,6 +12,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QToolButton>
 
 #include <memory>
@@ -142,6 +144,50 @@ TEST_F(FocussingWindowTest, ResultBoxesTakeOnlyPastes)
 TEST_F(FocussingWindowTest, ClosingClearsTheMenuItemAndTheButton)
 {
     ExpectToggleFollowsWindow(*window, "focussing1");
+}
+
+TEST_F(FocussingWindowTest, ThePlotOpensFromTheMenuAndFollowsEveryChange)
+{
+    ShowWindow();
+    const QList<QAction*> menu = window->menuBar()->actions();
+    ASSERT_NE(window->plot1, nullptr);
+    EXPECT_EQ(menu.indexOf(window->plot1), menu.indexOf(window->additionalinfo1) + 1);
+    window->plot1->trigger();
+    TPlotWindow* plot = window->PlotWindow();
+    ASSERT_NE(plot, nullptr);
+    EXPECT_TRUE(plot->isVisible());
+    const auto mark = [plot](std::size_t chart) { return plot->Data().charts.at(chart).marks.back().label; };
+    EXPECT_EQ(mark(1), "T 1.6986, spot 1370 nm");
+
+    int draws = plot->Draws();
+    const auto redrawn = [&] {
+        QCoreApplication::processEvents();
+        return plot->Draws() == ++draws;
+    };
+    TypeInto(Edit("Edit5"), QStringLiteral("2"));
+    QTest::keyClick(Edit("Edit5"), Qt::Key_Return);
+    EXPECT_TRUE(redrawn());
+    EXPECT_EQ(mark(1), "T 0.4, spot " + Edit("Edit9")->text().toStdString() + " nm");
+    EXPECT_EQ(mark(0), "1/e² diameter 2 mm");
+    Choose(UnitBox("ComboBox9"), UnitIndex(FocussingLengthUnits, "um"));
+    EXPECT_TRUE(redrawn());
+    EXPECT_EQ(plot->Data().charts.at(1).y.title, "spot 1/e² diameter (um)");
+    window->MediumMenu->airn10002931->trigger();
+    EXPECT_TRUE(redrawn());
+
+    // Per chart a header and a row per point, the charts parted by an empty line.
+    plot->copydata1->trigger();
+    const QStringList charts = QGuiApplication::clipboard()->text().split(QStringLiteral("\n\n"));
+    ASSERT_EQ(charts.size(), 2);
+    const char* headers[] = {"distance from the axis (mm)\tbeam",
+                             "fill ratio T = q·W/D\ttruncated gaussian regime\tpure gaussian regime"};
+    for (std::size_t i = 0; i < 2; ++i) {
+        QStringList rows = charts[static_cast<qsizetype>(i)].split(QLatin1Char('\n'));
+        if (rows.back().isEmpty())
+            rows.removeLast();
+        EXPECT_EQ(rows.front(), headers[i]) << i;
+        EXPECT_EQ(static_cast<std::size_t>(rows.size()), 1 + plot->Data().charts[i].curves.at(0).points.size()) << i;
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
+#include "PlotWindow.h"
 #include "QtTestApplication.h"
 #include "Refraction.h"
+#include "RefractionCurves.h"
 #include "ToolWindowTesting.h"
 
 #include <QAction>
@@ -8,6 +10,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 
 #include <memory>
 
@@ -136,6 +139,65 @@ TEST_F(RefractionWindowTest, TheResultBoxesHaveTheirOwnPopupMenu)
     EXPECT_EQ(EditNamed(window, "Edit5")->text(), "4.139");
     QTest::keyClick(EditNamed(window, "Edit3"), Qt::Key_Escape);
     EXPECT_EQ(EditNamed(window, "Edit3")->text(), "0");
+}
+
+TEST_F(RefractionWindowTest, ThePlotOpensFromTheMenuAndFollowsEveryChange)
+{
+    window->show();
+    const QList<QAction*> menu = window->menuBar()->actions();
+    ASSERT_NE(window->plot1, nullptr);
+    EXPECT_EQ(window->plot1->text(), "plot");
+    EXPECT_EQ(menu.indexOf(window->plot1), menu.indexOf(window->additionalinfo1) + 1);
+    EXPECT_EQ(window->PlotWindow(), nullptr);
+
+    window->plot1->trigger();
+    TPlotWindow* plot = window->PlotWindow();
+    ASSERT_NE(plot, nullptr);
+    EXPECT_TRUE(plot->isVisible());
+    const auto alphaMark = [plot] { return plot->Data().charts.at(0).marks.back().label; };
+    EXPECT_EQ(alphaMark(), "α 0 °");
+
+    // Each way of changing the model draws the plot once more.
+    int draws = plot->Draws();
+    const auto redrawn = [&] {
+        QCoreApplication::processEvents();
+        return plot->Draws() == ++draws;
+    };
+    Enter("Edit3", "45");
+    EXPECT_TRUE(redrawn());
+    EXPECT_EQ(alphaMark(), "α 45 °");
+    // A text typed and not yet taken is not the model's.
+    TypeInto(EditNamed(window, "Edit3"), QStringLiteral("60"));
+    Choose(window->ComboBox2, 1);
+    EXPECT_TRUE(redrawn());
+    EXPECT_EQ(alphaMark(), "α 45 °");
+    EXPECT_EQ(plot->Data().charts.at(0).title, "reflectance from the vacuum and from the glass side, n = 1.4533173");
+    Choose(BoxNamed(window, "ComboBox3"), 0);
+    EXPECT_TRUE(redrawn());
+    EXPECT_EQ(plot->Data().charts.at(0).x.title, "angle of incidence (rad)");
+    Enter("Edit4", "45");
+    EXPECT_TRUE(redrawn());
+    ASSERT_TRUE(window->Panel1->isVisible());
+    QTest::mouseClick(window->Panel1, Qt::LeftButton);
+    EXPECT_TRUE(redrawn());
+    EXPECT_EQ(alphaMark(), "α 0 rad");
+
+    // A header and a row per angle, p and s from both sides beside it.
+    plot->copydata1->trigger();
+    QStringList rows = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(rows.takeLast(), "");
+    EXPECT_EQ(rows.front(), "angle of incidence (rad)\tp (vacuum)\ts (vacuum)\tp (glass)\ts (glass)");
+    EXPECT_EQ(rows.size() - 1, static_cast<qsizetype>(ReflectanceCurves(window->sheet.n).angle.size()));
+
+    // Closing only hides it; the menu shows the same window again.
+    plot->close();
+    EXPECT_FALSE(plot->isVisible());
+    Enter("Edit3", "30");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(plot->Draws(), draws);
+    window->plot1->trigger();
+    EXPECT_EQ(window->PlotWindow(), plot);
+    EXPECT_TRUE(plot->isVisible());
 }
 
 } // namespace

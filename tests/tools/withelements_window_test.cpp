@@ -1,16 +1,21 @@
 #include "Glasses.h"
 #include "IndexDialog.h"
 #include "MediumMenu.h"
+#include "PlotWindow.h"
 #include "QtTestApplication.h"
 #include "ToolWindowTesting.h"
 #include "WithElements.h"
+#include "WithElementsCurves.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 
 #include <memory>
 #include <vector>
@@ -117,6 +122,51 @@ TEST_F(ConversionWindowTest, TheMediumMenuWritesTheStatusBar)
     EXPECT_DOUBLE_EQ(told, AirIndex(800e-9));
     EXPECT_EQ(window->StatusText(), "index of refraction n=1.5 (user defined), c=199861638.666667 m/s");
     EXPECT_EQ(window->FieldEdit(S::Wavelength)->text(), "533.33333");
+}
+
+TEST_F(ConversionWindowTest, ThePlotOpensFromTheMenuAndFollowsEveryChange)
+{
+    window->show();
+    const QList<QAction*> menu = window->menuBar()->actions();
+    ASSERT_NE(window->plot1, nullptr);
+    EXPECT_EQ(menu.indexOf(window->plot1), menu.indexOf(window->additionalinfo1) + 1);
+    window->plot1->trigger();
+    TPlotWindow* plot = window->PlotWindow();
+    ASSERT_NE(plot, nullptr);
+    EXPECT_TRUE(plot->isVisible());
+    const auto title = [plot] { return QString::fromStdString(plot->Data().charts.at(0).title); };
+    EXPECT_EQ(title(), "spectral position 800 nm: NIR");
+
+    int draws = plot->Draws();
+    const auto redrawn = [&] {
+        QCoreApplication::processEvents();
+        return plot->Draws() == ++draws;
+    };
+    TypeInto(EditNamed(window, "Edit1"), QStringLiteral("720"));
+    QTest::keyClick(EditNamed(window, "Edit1"), Qt::Key_Return);
+    EXPECT_TRUE(redrawn());
+    EXPECT_EQ(title(), "spectral position 720 nm: red NIR");
+    window->MediumMenu->airn10002931->trigger();
+    EXPECT_TRUE(redrawn());
+    EXPECT_EQ(title(), "spectral position " + EditNamed(window, "Edit1")->text() + " nm: red NIR");
+    Choose(BoxNamed(window, "ComboBox1"), UnitIndex(LengthUnits, "um"));
+    EXPECT_TRUE(redrawn());
+    EXPECT_EQ(plot->Data().charts.at(0).x.title, "wavelength (um)");
+
+    // Per chart a header and a row per region band and the position mark,
+    // the charts parted by an empty line.
+    plot->copydata1->trigger();
+    const QStringList charts = QGuiApplication::clipboard()->text().split(QStringLiteral("\n\n"));
+    ASSERT_EQ(charts.size(), 2);
+    const std::size_t bands[] = {RegionBands().size(), RegionBands(VisibleAxisShortest, VisibleAxisLongest).size()};
+    for (std::size_t i = 0; i < 2; ++i) {
+        QStringList rows = charts[static_cast<qsizetype>(i)].split(QLatin1Char('\n'));
+        if (rows.back().isEmpty())
+            rows.removeLast();
+        EXPECT_EQ(rows.front(), "mark\twavelength (um)\tto") << i;
+        EXPECT_EQ(static_cast<std::size_t>(rows.size()), 1 + bands[i] + 1) << i;
+        EXPECT_TRUE(rows.back().startsWith("wavelength\t0.71999")) << rows.back().toStdString();
+    }
 }
 
 } // namespace

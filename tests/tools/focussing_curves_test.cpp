@@ -1,0 +1,102 @@
+#include "FocussingCurves.h"
+#include "FocussingSheet.h"
+#include "SheetTest.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace quorbel {
+namespace {
+
+using TFocussing = TPlain<TFocussingSheet>;
+using S = TFocussingSheet;
+using FocussingCurvesTest = SheetTest;
+
+// The curve's y at x, where x is one of its points.
+std::optional<double> At(const TPlotCurve& curve, double x)
+{
+    const auto point = std::find_if(curve.points.begin(), curve.points.end(),
+                                    [x](const TPlotPoint& p) { return p.x == x; });
+    if (point == curve.points.end())
+        return std::nullopt;
+    return point->y;
+}
+
+std::string Shown(const TFocussingSheet& sheet, int field, std::optional<double> value)
+{
+    return value ? FieldText(*value, sheet.Field(field).Precision()) : "none";
+}
+
+struct Entry {
+    int field;
+    const char* typed;
+};
+
+// Lens and beam as typed in turn, in the window's start units.
+const std::vector<std::vector<Entry>> Cases = {
+    {},                                                   // T 1.6986, truncated
+    {{S::BeamDiameter, "2"}},                             // T 0.4, pure
+    {{S::BeamDiameter, "5"}, {S::FocalLength, "20"}},     // T 1, truncated
+    {{S::RimIntensity, "10"}, {S::Wavelength, "500"}},    // T 1.0465
+    {{S::PupilDiameter, "2"}, {S::BeamFwhm, "1.5"}},      // T 1.274, f-number 2.5
+    {{S::BeamDiameter, "15"}, {S::NumericalAperture, "0.2"}}, // T 3, at the chart's end
+    {{S::BeamDiameter, "1"}},                             // T 0.2, below the chart's range
+};
+
+TEST_F(FocussingCurvesTest, TheBeamCurveMeetsTheWindowsRimIntensityAndDiameters)
+{
+    for (const auto& entries : Cases) {
+        TFocussing sheet;
+        for (const Entry& e : entries)
+            sheet.Type(e.field, e.typed);
+        const TPlotChart chart = FocussingPlot(sheet).charts.at(0);
+        const TPlotCurve& beam = chart.curves.at(0);
+        const double mm = sheet.Field(S::PupilDiameter).Factor();
+        const double rim = sheet.D / 2 / mm;
+        const std::string typed = entries.empty() ? "start" : entries.back().typed;
+        for (const double x : {-rim, rim})
+            EXPECT_EQ(Shown(sheet, S::RimIntensity, At(beam, x)), sheet.Text(S::RimIntensity)) << typed;
+        // Half the peak at the FWHM's ends, the peak on the axis.
+        EXPECT_EQ(Shown(sheet, S::RimIntensity, At(beam, sheet.W / 2 / mm)), "50") << typed;
+        EXPECT_EQ(Shown(sheet, S::RimIntensity, At(beam, 0)), "100") << typed;
+        EXPECT_EQ(Shown(sheet, S::RimIntensity, At(beam, BeamDiameterPerFwhm * sheet.W / 2 / mm)), "13.534")
+            << typed;
+        for (const TPlotPoint& point : beam.points)
+            EXPECT_TRUE(point.y > 0 && point.y <= 100) << typed << " at " << point.x;
+    }
+}
+
+TEST_F(FocussingCurvesTest, TheSpotCurveOfTheWindowsRegimeGivesItsSpotDiameter)
+{
+    for (const auto& entries : Cases) {
+        TFocussing sheet;
+        for (const Entry& e : entries)
+            sheet.Type(e.field, e.typed);
+        const std::string typed = entries.empty() ? "start" : entries.back().typed;
+        const TPlotChart chart = FocussingPlot(sheet).charts.at(1);
+        ASSERT_EQ(chart.curves.size(), 2u);
+        const TPlotCurve& regime = chart.curves.at(sheet.Truncated() ? 0 : 1);
+        const double T = sheet.FillRatio();
+        EXPECT_EQ(Shown(sheet, S::SpotDiameter, At(regime, T)), sheet.Text(S::SpotDiameter)) << typed;
+        ASSERT_EQ(chart.marks.size(), 1u);
+        EXPECT_EQ(chart.marks[0].x, T) << typed;
+        EXPECT_EQ(Shown(sheet, S::SpotDiameter, chart.marks[0].y), sheet.Text(S::SpotDiameter)) << typed;
+
+        // The pure regime has no spot for a beam overfilling the aperture
+        // angle (s = T·D/2f of 1 or more).
+        const double sPerT = sheet.D / 2 / sheet.f;
+        for (const TPlotPoint& point : chart.curves[1].points)
+            EXPECT_EQ(std::isnan(point.y), point.x * sPerT >= 1) << typed << " at T " << point.x;
+        // Near its poles the fit gives no positive factor: no point there.
+        for (const TPlotPoint& point : chart.curves[0].points) {
+            EXPECT_TRUE(std::isnan(point.y) || point.y > 0) << typed << " at T " << point.x;
+            EXPECT_TRUE(point.x < 0.5 || std::isfinite(point.y)) << typed << " at T " << point.x;
+        }
+        EXPECT_EQ(chart.curves[0].points.front().x, std::min(FillRatioLowest, T)) << typed;
+        EXPECT_EQ(chart.curves[0].points.back().x, std::max(FillRatioHighest, T)) << typed;
+    }
+}
+
+} // namespace
+} // namespace quorbel
