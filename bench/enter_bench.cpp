@@ -22,7 +22,7 @@ namespace {
 
 double CpuSeconds()
 {
-    timespec now{};
+    timespec now {};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
@@ -64,7 +64,7 @@ int main(int argc, char** argv)
                 "reference (before, hidden)");
     const char* references[] = {"5.6", "20", "178"};
     int row = 0;
-    for (std::size_t count : {std::size_t{0}, std::size_t{10000}, std::size_t{100000}}) {
+    for (std::size_t count : {std::size_t {0}, std::size_t {10000}, std::size_t {100000}}) {
         AddVariables(count);
         // Fresh windows for every row, as at a start with that many variables.
         auto windows = std::make_unique<quorbel::TQuorbelWindows>();

@@ -17,16 +17,19 @@ namespace {
 
 double CpuSeconds()
 {
-    timespec now{};
+    timespec now {};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-std::size_t HeapInUse() { return mallinfo2().uordblks; }
+std::size_t HeapInUse()
+{
+    return mallinfo2().uordblks;
+}
 
 double WallSeconds()
 {
-    timespec now{};
+    timespec now {};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
@@ -48,8 +51,8 @@ Measured Load(const std::string& path, bool functions)
     const double cpu = CpuSeconds();
     const double wall = WallSeconds();
     quorbel::LoadListFile(path);
-    Measured m{CpuSeconds() - cpu, WallSeconds() - wall, HeapInUse() - heapBefore,
-               functions ? quorbel::Functions.size() : quorbel::Variables.size()};
+    Measured m {CpuSeconds() - cpu, WallSeconds() - wall, HeapInUse() - heapBefore,
+                functions ? quorbel::Functions.size() : quorbel::Variables.size()};
     quorbel::DoneEngine();
     malloc_trim(0);
     return m;

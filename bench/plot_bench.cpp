@@ -4,9 +4,9 @@
 
 #include "Evaluate.h"
 #include "FabryPerot.h"
+#include "PlotWindow.h"
 #include "PulseWidths.h"
 #include "Pulstrains.h"
-#include "PlotWindow.h"
 #include "QuorbelApplication.h"
 #include "QuorbelWindows.h"
 #include "SettingsStore.h"
@@ -33,10 +33,10 @@ using quorbel::TQuorbelWindows;
 using quorbel::TToolWindow;
 
 struct TPlotRow {
-    const char* name;                                 // one word, for the report
+    const char* name; // one word, for the report
     std::function<TToolWindow*(TQuorbelWindows&)> window;
-    const char* edit;                                 // the field typed into
-    const char* texts[2];                             // typed in turn
+    const char* edit;     // the field typed into
+    const char* texts[2]; // typed in turn
 };
 
 const TPlotRow Plots[] = {

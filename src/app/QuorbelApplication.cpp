@@ -3,8 +3,8 @@
 #include "ApplicationTitle.h"
 #include "DecimalPoint.h"
 #include "FaultReport.h"
-#include "SquareIcon.h"
 #include "ProgramIcons.h"
+#include "SquareIcon.h"
 
 #include <QIcon>
 #include <QMessageBox>

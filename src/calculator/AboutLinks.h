@@ -14,7 +14,7 @@ inline constexpr const char* VarnexUSAMailAddress = "mailto:info-us@varnex.examp
 inline constexpr const char* QuorbelMailAddress = "mailto:quorbel@varnex.example";
 
 struct TAboutLink {
-    const char* name;    // the menu item's objectName
+    const char* name; // the menu item's objectName
     const char* caption;
     const char* address; // handed to the desktop's default handler
 };

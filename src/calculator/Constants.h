@@ -10,7 +10,7 @@ struct TConstant {
     const char* text; // inserted into the input line as typed
 };
 
-extern const std::array<TConstant, 15> SiConstants;  // "const. [&SI]"
-extern const std::array<TConstant, 9> LabConstants;  // "const [&lab]"
+extern const std::array<TConstant, 15> SiConstants; // "const. [&SI]"
+extern const std::array<TConstant, 9> LabConstants; // "const [&lab]"
 
 } // namespace quorbel

@@ -30,14 +30,8 @@ constexpr std::array<std::string_view, SiConstants.size()> SiMeanings = {
 };
 
 constexpr std::array<std::string_view, LabConstants.size()> LabMeanings = {
-    "Planck constant / 2 pi",
-    "Planck constant",
-    "speed of light in vacuum",
-    "photon energy * wavelength",
-    "the same, wavelength in air",
-    "Boltzmann constant",
-    "electron rest energy",
-    "proton rest energy",
+    "Planck constant / 2 pi",      "Planck constant",    "speed of light in vacuum", "photon energy * wavelength",
+    "the same, wavelength in air", "Boltzmann constant", "electron rest energy",     "proton rest energy",
     "neutron rest energy",
 };
 

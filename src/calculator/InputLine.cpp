@@ -11,7 +11,7 @@ namespace quorbel {
 namespace {
 
 constexpr const char* VariablePrefix = "set variable:=";
-constexpr int PlaceholderStart = 4;  // "variable" in the prefix
+constexpr int PlaceholderStart = 4; // "variable" in the prefix
 constexpr int PlaceholderLength = 8;
 
 bool IsBreak(QChar c)

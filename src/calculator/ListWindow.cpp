@@ -43,10 +43,11 @@ TListWindow::TListWindow(TListKind kind, TCalculatorInput& calculator, QWidget* 
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    BitBtn1 = MakeButton(this, "BitBtn1", QStringLiteral("delete"), QStringLiteral("delete selected entries"), "delete", 0);
+    BitBtn1 =
+        MakeButton(this, "BitBtn1", QStringLiteral("delete"), QStringLiteral("delete selected entries"), "delete", 0);
     BitBtn3 = MakeButton(this, "BitBtn3", QStringLiteral("save"), kind_.saveHint, "save", 1);
-    BitBtn4 = MakeButton(this, "BitBtn4", QStringLiteral("edit"), QStringLiteral("copy selected definition to command line"),
-                         "edit", 2);
+    BitBtn4 = MakeButton(this, "BitBtn4", QStringLiteral("edit"),
+                         QStringLiteral("copy selected definition to command line"), "edit", 2);
     BitBtn2 = MakeButton(this, "BitBtn2", QStringLiteral("Ok"), kind_.closeHint, nullptr, 3);
 
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
@@ -89,7 +90,9 @@ void TListWindow::RebuildList()
     // Alphabetical by name, so that "x" comes before "x1" whatever follows it;
     // names are unique, so the name alone decides.
     const char nameEnd = kind_.nameEnd.toLatin1();
-    const auto name = [nameEnd](const std::string& line) { return std::string_view(line).substr(0, line.find(nameEnd)); };
+    const auto name = [nameEnd](const std::string& line) {
+        return std::string_view(line).substr(0, line.find(nameEnd));
+    };
     std::sort(lines.begin(), lines.end(),
               [&](const std::string& a, const std::string& b) { return name(a) < name(b); });
     ListBox1->clear();

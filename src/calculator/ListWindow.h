@@ -18,11 +18,11 @@ class QPushButton;
 namespace quorbel {
 
 struct TListKind {
-    QString caption;     // window caption
-    QString saveHint;    // hint of "save"
-    QString closeHint;   // hint of "Ok"
-    QString editPrefix;  // put before a line when it goes back to the input line
-    QChar nameEnd;       // the name of a list line is the text before this
+    QString caption;                                 // window caption
+    QString saveHint;                                // hint of "save"
+    QString closeHint;                               // hint of "Ok"
+    QString editPrefix;                              // put before a line when it goes back to the input line
+    QChar nameEnd;                                   // the name of a list line is the text before this
     std::function<std::vector<std::string>()> lines; // the store's entries as list lines, in store order
     // The list line of the entry of that name, or none when there is no such entry.
     std::function<std::optional<std::string>(std::string_view name)> line;

@@ -1,7 +1,7 @@
 #include "MiniRechner.h"
 
-#include "Taschenrechner.h"
 #include "ProgramIcons.h"
+#include "Taschenrechner.h"
 
 #include <QCloseEvent>
 #include <QIcon>

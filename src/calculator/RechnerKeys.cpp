@@ -27,8 +27,8 @@ bool CtrlAlone(const QKeyEvent* key)
 bool TRechner::FormKeyDown(QObject* watched, QKeyEvent* key)
 {
     const Qt::KeyboardModifiers modifiers = Modifiers(key);
-    if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)
-        && !(modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+    if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) &&
+        !(modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
         RecallHistory(key->key() == Qt::Key_Up ? -1 : +1);
         return true;
     }

@@ -1,7 +1,7 @@
 // Building the main window's toolbar and input area, and placing them on resize.
 
-#include "Taschenrechner.h"
 #include "ProgramIcons.h"
+#include "Taschenrechner.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -76,19 +76,24 @@ void TRechner::CreateToolbar()
     SpeedButton1 = MakeIconButton(ToolBar, "SpeedButton1", QStringLiteral("Fabry-Perot calculations"), "fabryperot");
     SpeedButton2 = MakeIconButton(ToolBar, "SpeedButton2", QStringLiteral("focussing a gaussian beam"), "focussing");
     SpeedButton3 = MakeIconButton(ToolBar, "SpeedButton3", QStringLiteral("spectral unit conversion"), "conversion");
-    SpeedButton14 = MakeIconButton(ToolBar, "SpeedButton14", QStringLiteral("refraction at a plane surface"), "refraction");
+    SpeedButton14 =
+        MakeIconButton(ToolBar, "SpeedButton14", QStringLiteral("refraction at a plane surface"), "refraction");
     SpeedButton15 = MakeIconButton(ToolBar, "SpeedButton15", QStringLiteral("short laser pulses"), "shortpulse");
     SpeedButton4 = MakeIconButton(ToolBar, "SpeedButton4", QStringLiteral("pulse train calculations"), "pulsetrain");
     Splitter1 = MakeSplitter(ToolBar, "Splitter1");
-    SpeedButton5 = MakeTextButton(ToolBar, "SpeedButton5", QStringLiteral("  f(x)  "), QStringLiteral("user defined functions"));
-    SpeedButton6 = MakeTextButton(ToolBar, "SpeedButton6", QStringLiteral("var"), QStringLiteral("user defined variables"));
+    SpeedButton5 =
+        MakeTextButton(ToolBar, "SpeedButton5", QStringLiteral("  f(x)  "), QStringLiteral("user defined functions"));
+    SpeedButton6 =
+        MakeTextButton(ToolBar, "SpeedButton6", QStringLiteral("var"), QStringLiteral("user defined variables"));
     Splitter2 = MakeSplitter(ToolBar, "Splitter2");
     SpeedButton7 = MakeIconButton(ToolBar, "SpeedButton7", QStringLiteral("angles in degree"), "degree");
     SpeedButton8 = MakeIconButton(ToolBar, "SpeedButton8", QStringLiteral("angles in radian"), "radian");
     Splitter3 = MakeSplitter(ToolBar, "Splitter3");
     SpeedButton9 = MakeIconButton(ToolBar, "SpeedButton9", QStringLiteral("clear history list"), "clear");
-    SpeedButton10 = MakeTextButton(ToolBar, "SpeedButton10", QStringLiteral("M"), QStringLiteral("store result (variable \"T\")"));
-    SpeedButton11 = MakeTextButton(ToolBar, "SpeedButton11", QStringLiteral("R"), QStringLiteral("recall result (variable \"T\")"));
+    SpeedButton10 =
+        MakeTextButton(ToolBar, "SpeedButton10", QStringLiteral("M"), QStringLiteral("store result (variable \"T\")"));
+    SpeedButton11 =
+        MakeTextButton(ToolBar, "SpeedButton11", QStringLiteral("R"), QStringLiteral("recall result (variable \"T\")"));
     Splitter4 = MakeSplitter(ToolBar, "Splitter4");
     SpeedButton13 = MakeButton(ToolBar, "SpeedButton13", QStringLiteral("help"));
     SpeedButton13->setIcon(ProgramIcon("logo"));
@@ -98,10 +103,10 @@ void TRechner::CreateToolbar()
     SpeedButton10->setFixedWidth(24);
     SpeedButton11->setFixedWidth(24);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{
+    for (QWidget* w : std::initializer_list<QWidget*> {
              SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton14, SpeedButton15, SpeedButton4, Splitter1,
-             SpeedButton5, SpeedButton6, Splitter2, SpeedButton7, SpeedButton8, Splitter3, SpeedButton9,
-             SpeedButton10, SpeedButton11, Splitter4, SpeedButton13})
+             SpeedButton5, SpeedButton6, Splitter2, SpeedButton7, SpeedButton8, Splitter3, SpeedButton9, SpeedButton10,
+             SpeedButton11, Splitter4, SpeedButton13})
         row->addWidget(w);
     row->addStretch(1);
 
@@ -121,7 +126,8 @@ void TRechner::CreateInputArea(QWidget* client)
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
-    SpeedButton12 = MakeTextButton(client, "SpeedButton12", QStringLiteral("C"), QStringLiteral("new expression (ESC)"));
+    SpeedButton12 =
+        MakeTextButton(client, "SpeedButton12", QStringLiteral("C"), QStringLiteral("new expression (ESC)"));
     SpeedButton12->setFixedSize(InputHeight, InputHeight);
 
     Edit1 = new TInputLine(client);

@@ -20,8 +20,8 @@ bool Usable(const QSettings& settings)
 
 std::unique_ptr<QSettings> OpenSettings()
 {
-    auto settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                                QStringLiteral("Quorbel"), QStringLiteral("Quorbel"));
+    auto settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quorbel"),
+                                                QStringLiteral("Quorbel"));
     settings->setFallbacksEnabled(false);
     return settings;
 }

@@ -41,19 +41,20 @@ std::string ToEngine(const QString& text)
 bool AskYesNo(QWidget* parent, const QString& question)
 {
     return QMessageBox::question(parent, QString::fromLatin1(ApplicationTitle), question,
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-           == QMessageBox::Yes;
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 TRechner::TSaveAnswer AskSaveDiscardCancel(QWidget* parent, const QString& question)
 {
     // Escape and the close box cancel.
     switch (QMessageBox::question(parent, QString::fromLatin1(ApplicationTitle), question,
-                                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                                  QMessageBox::Save)) {
-    case QMessageBox::Save: return TRechner::TSaveAnswer::Save;
-    case QMessageBox::Discard: return TRechner::TSaveAnswer::Discard;
-    default: return TRechner::TSaveAnswer::Cancel;
+                                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save)) {
+    case QMessageBox::Save:
+        return TRechner::TSaveAnswer::Save;
+    case QMessageBox::Discard:
+        return TRechner::TSaveAnswer::Discard;
+    default:
+        return TRechner::TSaveAnswer::Cancel;
     }
 }
 
@@ -352,7 +353,8 @@ bool TRechner::FormCloseQuery()
         return false;
     if (!OtherWindowsVisible())
         return true;
-    return ConfirmQuit && ConfirmQuit(QStringLiteral("There are other Quorbel windows open. Do you really want to quit?"));
+    return ConfirmQuit &&
+        ConfirmQuit(QStringLiteral("There are other Quorbel windows open. Do you really want to quit?"));
 }
 
 void TRechner::closeEvent(QCloseEvent* event)

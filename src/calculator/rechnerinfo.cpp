@@ -3,9 +3,9 @@
 #include "AboutLinks.h"
 #include "FormatRichEdit.h"
 #include "HelpText.h"
+#include "ProgramIcons.h"
 #include "RichEditV2.h"
 #include "Version.h"
-#include "ProgramIcons.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -148,8 +148,8 @@ void TForm2::FormCreate()
     QTextCursor all(RichEdit1->document());
     all.select(QTextCursor::Document);
     QTextBlockFormat columns;
-    columns.setTabPositions({QTextOption::Tab(ValueColumn, QTextOption::LeftTab),
-                             QTextOption::Tab(MeaningColumn, QTextOption::LeftTab)});
+    columns.setTabPositions(
+        {QTextOption::Tab(ValueColumn, QTextOption::LeftTab), QTextOption::Tab(MeaningColumn, QTextOption::LeftTab)});
     all.mergeBlockFormat(columns);
 }
 

@@ -13,25 +13,24 @@ namespace quorbel {
 
 namespace {
 
-constexpr const char* Usage =
-    "Usage: quorbel-eval [OPTION]... [-e EXPRESSION]...\n"
-    "Evaluates each line of standard input (or each -e EXPRESSION, in order) with\n"
-    "Quorbel's calculator engine and prints the line its history would show.\n"
-    "User functions and variables are read from function.lst and variable.lst in\n"
-    "the working directory first.\n"
-    "\n"
-    "  -e TEXT      evaluate TEXT instead of reading standard input (repeatable)\n"
-    "  --degrees    angles in degrees (default: radians)\n"
-    "  --echo       print each input line before its outcome\n"
-    "  --raw        print 'CODE POSITION VALUE' for every line ('FAULT text' for\n"
-    "               a floating-point fault)\n"
-    "  --no-lists   do not read function.lst and variable.lst\n"
-    "  --save       write variable.lst and function.lst after the last line\n"
-    "  --help       show this help and exit\n"
-    "  --version    show the version and exit\n"
-    "\n"
-    "Exit status: 0 when every line evaluated or defined a function, 1 when any\n"
-    "line gave an error or a fault, 2 for a bad option.\n";
+constexpr const char* Usage = "Usage: quorbel-eval [OPTION]... [-e EXPRESSION]...\n"
+                              "Evaluates each line of standard input (or each -e EXPRESSION, in order) with\n"
+                              "Quorbel's calculator engine and prints the line its history would show.\n"
+                              "User functions and variables are read from function.lst and variable.lst in\n"
+                              "the working directory first.\n"
+                              "\n"
+                              "  -e TEXT      evaluate TEXT instead of reading standard input (repeatable)\n"
+                              "  --degrees    angles in degrees (default: radians)\n"
+                              "  --echo       print each input line before its outcome\n"
+                              "  --raw        print 'CODE POSITION VALUE' for every line ('FAULT text' for\n"
+                              "               a floating-point fault)\n"
+                              "  --no-lists   do not read function.lst and variable.lst\n"
+                              "  --save       write variable.lst and function.lst after the last line\n"
+                              "  --help       show this help and exit\n"
+                              "  --version    show the version and exit\n"
+                              "\n"
+                              "Exit status: 0 when every line evaluated or defined a function, 1 when any\n"
+                              "line gave an error or a fault, 2 for a bad option.\n";
 
 // Evaluates one line and prints its outcome; returns whether it succeeded.
 bool EvaluateLine(const std::string& line, const TEvalOptions& options, std::ostream& out)

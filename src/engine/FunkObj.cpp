@@ -20,7 +20,6 @@ constexpr long double PiExtended = 3.14159265358979323851L;
 // calculator has always shown 0 there; tan(1e20) is therefore an error.
 constexpr long double TrigLimit = 9223372036854775808.0L; // 2^63
 
-
 // Records a domain error; the first one of an evaluation stands.
 double Fail(std::int32_t code)
 {
@@ -34,8 +33,14 @@ long double AngleInRadians(double x)
     return Degrees ? static_cast<long double>(x) / 180 * PiExtended : static_cast<long double>(x);
 }
 
-long double SineOf(long double a) { return std::fabs(a) >= TrigLimit ? 0.0L : std::sin(a); }
-long double CosineOf(long double a) { return std::fabs(a) >= TrigLimit ? 0.0L : std::cos(a); }
+long double SineOf(long double a)
+{
+    return std::fabs(a) >= TrigLimit ? 0.0L : std::sin(a);
+}
+long double CosineOf(long double a)
+{
+    return std::fabs(a) >= TrigLimit ? 0.0L : std::cos(a);
+}
 
 double Power(double l, double r)
 {
@@ -49,8 +54,8 @@ double Power(double l, double r)
         if (l == 0)
             throw FloatingPointFault::DivisionByZero();
         const long double sign = std::fmod(r, 2.0) == 0 ? 1.0L : -1.0L;
-        return ToDoubleChecked(std::exp(static_cast<long double>(r) * std::log(std::fabs(static_cast<long double>(l)))) *
-                               sign);
+        return ToDoubleChecked(
+            std::exp(static_cast<long double>(r) * std::log(std::fabs(static_cast<long double>(l)))) * sign);
     }
     return Fail(ErrPower);
 }
@@ -120,7 +125,10 @@ double Unary(TNodeKind kind, double x)
     }
 }
 
-bool IsBinary(TNodeKind kind) { return kind <= TNodeKind::Power; }
+bool IsBinary(TNodeKind kind)
+{
+    return kind <= TNodeKind::Power;
+}
 
 // The value of a number or pi node, which needs no evaluation of its own.
 bool LeafValue(const TExprNode* node, double& value)
@@ -135,7 +143,10 @@ bool LeafValue(const TExprNode* node, double& value)
     }
     return false;
 }
-bool IsUnary(TNodeKind kind) { return kind >= TNodeKind::Neg && kind <= TNodeKind::Log; }
+bool IsUnary(TNodeKind kind)
+{
+    return kind >= TNodeKind::Neg && kind <= TNodeKind::Log;
+}
 
 // One pending node of the iterative evaluation.
 struct EvalFrame {
@@ -356,7 +367,7 @@ bool RightNeedsParentheses(TNodeKind kind, unsigned childPriority)
 std::string TExprNode::Print() const
 {
     std::string out;
-    std::vector<PrintItem> pending{{this, nullptr}};
+    std::vector<PrintItem> pending {{this, nullptr}};
     // Items are pushed in reverse, so they come off the stack in reading order.
     auto push = [&pending](const TExprNode* node, const char* literal) { pending.push_back({node, literal}); };
     while (!pending.empty()) {

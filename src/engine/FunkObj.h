@@ -72,7 +72,7 @@ public:
     bool IsOwned() const { return kind_ != TNodeKind::Parameter; }
 
 protected:
-    explicit TExprNode(TNodeKind kind) : kind_(kind) {}
+    explicit TExprNode(TNodeKind kind) : kind_(kind) { }
 
 private:
     TNodeKind kind_;
@@ -84,7 +84,7 @@ public:
     const TExprNode* right;
 
 protected:
-    TBinaryNode(TNodeKind kind, const TExprNode* l, const TExprNode* r) : TExprNode(kind), left(l), right(r) {}
+    TBinaryNode(TNodeKind kind, const TExprNode* l, const TExprNode* r) : TExprNode(kind), left(l), right(r) { }
 };
 
 class TUnaryNode : public TExprNode {
@@ -92,19 +92,17 @@ public:
     const TExprNode* operand;
 
 protected:
-    TUnaryNode(TNodeKind kind, const TExprNode* x) : TExprNode(kind), operand(x) {}
+    TUnaryNode(TNodeKind kind, const TExprNode* x) : TExprNode(kind), operand(x) { }
 };
 
-template <TNodeKind K>
-class TBinaryOperation final : public TBinaryNode {
+template <TNodeKind K> class TBinaryOperation final : public TBinaryNode {
 public:
-    TBinaryOperation(const TExprNode* l, const TExprNode* r) : TBinaryNode(K, l, r) {}
+    TBinaryOperation(const TExprNode* l, const TExprNode* r) : TBinaryNode(K, l, r) { }
 };
 
-template <TNodeKind K>
-class TUnaryOperation final : public TUnaryNode {
+template <TNodeKind K> class TUnaryOperation final : public TUnaryNode {
 public:
-    explicit TUnaryOperation(const TExprNode* x) : TUnaryNode(K, x) {}
+    explicit TUnaryOperation(const TExprNode* x) : TUnaryNode(K, x) { }
 };
 
 using TAddNode = TBinaryOperation<TNodeKind::Add>;
@@ -126,13 +124,13 @@ using TLogNode = TUnaryOperation<TNodeKind::Log>;
 
 class TNumberNode final : public TExprNode {
 public:
-    explicit TNumberNode(double v) : TExprNode(TNodeKind::Number), value(v) {}
+    explicit TNumberNode(double v) : TExprNode(TNodeKind::Number), value(v) { }
     double value;
 };
 
 class TSymbolPiNode final : public TExprNode {
 public:
-    TSymbolPiNode() : TExprNode(TNodeKind::SymbolPi) {}
+    TSymbolPiNode() : TExprNode(TNodeKind::SymbolPi) { }
     // The double nearest pi.
     static constexpr double value = 3.141592653589793;
 };
@@ -141,7 +139,7 @@ public:
 // evaluates the argument tree bound to it.
 class TParameter final : public TExprNode {
 public:
-    explicit TParameter(std::string n) : TExprNode(TNodeKind::Parameter), name(std::move(n)) {}
+    explicit TParameter(std::string n) : TExprNode(TNodeKind::Parameter), name(std::move(n)) { }
     std::string name;
     const TExprNode* argument = nullptr;
 };

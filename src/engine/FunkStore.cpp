@@ -10,7 +10,7 @@ TVariable& TVariableList::AddVariable(std::string_view name)
     changes_.Record(name);
     if (TVariable* existing = entries_.Find(name))
         return *existing;
-    return entries_.Add(name, TVariable{std::string(name), 0.0}, false);
+    return entries_.Add(name, TVariable {std::string(name), 0.0}, false);
 }
 
 void TVariableList::DeleteVariable(std::string_view name)

@@ -65,7 +65,7 @@ private:
 
 class TFunctionDef {
 public:
-    explicit TFunctionDef(std::string_view name) : name_(name) {}
+    explicit TFunctionDef(std::string_view name) : name_(name) { }
     TFunctionDef(const TFunctionDef&) = delete;
     TFunctionDef& operator=(const TFunctionDef&) = delete;
 
@@ -89,7 +89,7 @@ private:
 
     std::string name_;
     TParameterList parameters_;
-    TNodeArena arena_{FirstArenaBlock};
+    TNodeArena arena_ {FirstArenaBlock};
     const TExprNode* body_ = nullptr;
 };
 
@@ -99,7 +99,7 @@ public:
     class const_iterator {
     public:
         using Base = TNamedList<std::unique_ptr<TFunctionDef>>::const_iterator;
-        explicit const_iterator(Base it) : it_(it) {}
+        explicit const_iterator(Base it) : it_(it) { }
         const TFunctionDef& operator*() const { return **it_; }
         const TFunctionDef* operator->() const { return it_->get(); }
         const_iterator& operator++()

@@ -72,7 +72,7 @@ TSaveResult Failure(int error)
 bool ResolveLinks(std::string& path)
 {
     for (int hop = 0; hop < 40; ++hop) {
-        struct stat info {};
+        struct stat info { };
         if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
             return true;
         std::vector<char> target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1);
@@ -112,7 +112,7 @@ void RemoveStaleTemporaries(const std::string& path)
         if (!ours && !unnamed)
             continue;
         const std::string stale = directory + std::string(name);
-        struct stat info {};
+        struct stat info { };
         if (::lstat(stale.c_str(), &info) == 0 && S_ISREG(info.st_mode))
             ::unlink(stale.c_str());
     }
@@ -155,7 +155,7 @@ TSaveResult ReplaceFile(std::string path, const std::string& contents)
 {
     if (!ResolveLinks(path))
         return Failure(errno);
-    struct stat old {};
+    struct stat old { };
     const bool exists = ::stat(path.c_str(), &old) == 0;
     if (exists && S_ISREG(old.st_mode)) {
         // A file the user made read-only stays as it is, even for a user

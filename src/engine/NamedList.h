@@ -29,8 +29,7 @@ struct TNameEqual {
     bool operator()(std::string_view a, std::string_view b) const { return a == b; }
 };
 
-template <class Entry>
-class TNamedList {
+template <class Entry> class TNamedList {
 public:
     using List = std::list<Entry>;
     using const_iterator = typename List::const_iterator;

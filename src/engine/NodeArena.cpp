@@ -8,8 +8,8 @@ namespace quorbel {
 namespace {
 
 // The header is padded so that the nodes after it start fully aligned.
-constexpr std::size_t HeaderSize = (16 + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
-                                   alignof(std::max_align_t);
+constexpr std::size_t HeaderSize =
+    (16 + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
 
 } // namespace
 
@@ -27,7 +27,7 @@ void* TNodeArena::AllocateInNewBlock(std::size_t size, std::size_t alignment)
     void* memory = std::malloc(HeaderSize + blockSize);
     if (memory == nullptr)
         throw std::bad_alloc();
-    Start(new (memory) Block{head_, blockSize});
+    Start(new (memory) Block {head_, blockSize});
     return Allocate(size, alignment);
 }
 

@@ -16,13 +16,12 @@ public:
     // The first block holds this many bytes of nodes; each further block
     // doubles the last, so a tree of any size takes few blocks and at most
     // about twice its own size.
-    explicit TNodeArena(std::size_t firstBlockSize = 4096) : firstBlockSize_(firstBlockSize) {}
+    explicit TNodeArena(std::size_t firstBlockSize = 4096) : firstBlockSize_(firstBlockSize) { }
     TNodeArena(const TNodeArena&) = delete;
     TNodeArena& operator=(const TNodeArena&) = delete;
     ~TNodeArena() { Free(); }
 
-    template <class T, class... Args>
-    T* Make(Args&&... args)
+    template <class T, class... Args> T* Make(Args&&... args)
     {
         static_assert(std::is_trivially_destructible_v<T>, "arena nodes are never destroyed one by one");
         static_assert(alignof(T) <= alignof(std::max_align_t));
@@ -58,7 +57,7 @@ private:
     void Start(Block* block);
 
     std::size_t firstBlockSize_;
-    Block* head_ = nullptr;      // the block being filled; earlier ones behind it
+    Block* head_ = nullptr;       // the block being filled; earlier ones behind it
     std::byte* cursor_ = nullptr; // next free byte in it
     std::byte* limit_ = nullptr;  // its end
 };

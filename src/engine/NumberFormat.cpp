@@ -32,8 +32,8 @@ DecimalDigits ExactDigits(long double value)
     precision = std::max(precision, 1LL);
 
     std::string text(static_cast<std::size_t>(precision) + 32, '\0');
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), value,
-                                      std::chars_format::scientific, static_cast<int>(precision));
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::scientific,
+                                      static_cast<int>(precision));
     text.resize(static_cast<std::size_t>(result.ptr - text.data()));
 
     DecimalDigits out;

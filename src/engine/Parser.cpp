@@ -14,7 +14,6 @@ namespace quorbel {
 
 namespace {
 
-
 bool IsBinaryOperator(TTokenKind kind)
 {
     return kind == tkPlus || kind == tkMinus || kind == tkTimes || kind == tkDivide || kind == tkPower;
@@ -35,7 +34,10 @@ int BindingClass(TTokenKind op)
     }
 }
 
-std::string_view CutName(std::string_view name) { return name.substr(0, NameLength); }
+std::string_view CutName(std::string_view name)
+{
+    return name.substr(0, NameLength);
+}
 
 void LowerCase(std::string& text)
 {
@@ -51,7 +53,7 @@ std::vector<const TExprNode*> PendingArguments;
 
 class TParser {
 public:
-    TParser(std::string& text, TNodeArena& arena) : text_(text.c_str()), statementArena_(arena), arena_(&arena) {}
+    TParser(std::string& text, TNodeArena& arena) : text_(text.c_str()), statementArena_(arena), arena_(&arena) { }
 
     TParseOutcome Run();
 
@@ -84,8 +86,7 @@ private:
 
     // Out of line as well: the arena's inlined fast path would otherwise
     // widen the frames of the recursive rules, most of all in sanitizer builds.
-    template <class T, class... Args>
-    [[gnu::noinline]] const TExprNode* Make(Args... args)
+    template <class T, class... Args> [[gnu::noinline]] const TExprNode* Make(Args... args)
     {
         return arena_->Make<T>(args...);
     }
@@ -444,7 +445,7 @@ const TExprNode* TParser::Call(const TFunctionDef& function)
     struct ArgumentsGuard {
         std::size_t base;
         ~ArgumentsGuard() { PendingArguments.resize(base); }
-    } arguments{base};
+    } arguments {base};
 
     // The parentheses around the arguments may be left out.
     Accept(tkLParen);
@@ -481,7 +482,7 @@ const TExprNode* TParser::Call(const TFunctionDef& function)
             for (std::size_t i = 0; i < parameters.size(); ++i)
                 parameters[i].argument = nullptr;
         }
-    } binding{parameters};
+    } binding {parameters};
     for (std::size_t i = 0; i < parameters.size(); ++i)
         parameters[i].argument = PendingArguments[base + i];
 

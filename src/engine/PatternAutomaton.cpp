@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <bitset>
 #include <limits>
-#include <unordered_map>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace quorbel {
 
@@ -15,8 +15,8 @@ namespace {
 // A nondeterministic automaton with empty moves, built from the matcher trees
 // in the textbook way: every matcher becomes a piece with one entry and one exit.
 struct NfaState {
-    std::vector<int> empty;  // states reached without reading
-    std::bitset<256> bytes;  // bytes that lead to target
+    std::vector<int> empty; // states reached without reading
+    std::bitset<256> bytes; // bytes that lead to target
     int target = -1;
     int accepts = -1; // the pattern whose piece ends here
 };
@@ -132,13 +132,16 @@ private:
         return {entry, exit};
     }
 
-    Piece piece_{0, 0};
+    Piece piece_ {0, 0};
 };
 
 // A set of NFA states as a bit row.
 using StateSet = std::vector<std::uint64_t>;
 
-void Insert(StateSet& set, std::size_t state) { set[state / 64] |= std::uint64_t{1} << (state % 64); }
+void Insert(StateSet& set, std::size_t state)
+{
+    set[state / 64] |= std::uint64_t {1} << (state % 64);
+}
 
 void Unite(StateSet& set, const StateSet& other)
 {

@@ -163,7 +163,7 @@ TCompileResult CompilePattern(std::string_view pattern)
     result.error = compiler.Error();
     result.handle = ++HandleCounter;
     if (result.error == 0)
-        Registry = new TPatternEntry{result.handle, std::move(root), Registry};
+        Registry = new TPatternEntry {result.handle, std::move(root), Registry};
     return result;
 }
 
@@ -178,7 +178,7 @@ const TMatcher* FindPattern(std::uint16_t handle)
 
 int MatchPattern(std::uint16_t handle, const char* text, TMatchResult& result)
 {
-    result = TMatchResult{};
+    result = TMatchResult {};
     const TMatcher* root = FindPattern(handle);
     if (root == nullptr || text == nullptr || text[0] == '\0')
         return -1;

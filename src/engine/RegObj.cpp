@@ -90,7 +90,10 @@ bool TAlternativeMatcher::Match(const char* text, std::size_t& length) const
     return second_->Match(text, length);
 }
 
-void TStarMatcher::Done() { inner_.reset(); }
+void TStarMatcher::Done()
+{
+    inner_.reset();
+}
 
 bool TStarMatcher::Match(const char* text, std::size_t& length) const
 {
@@ -98,7 +101,10 @@ bool TStarMatcher::Match(const char* text, std::size_t& length) const
     return true;
 }
 
-void TPlusMatcher::Done() { inner_.reset(); }
+void TPlusMatcher::Done()
+{
+    inner_.reset();
+}
 
 bool TPlusMatcher::Match(const char* text, std::size_t& length) const
 {
@@ -111,7 +117,10 @@ bool TPlusMatcher::Match(const char* text, std::size_t& length) const
     return true;
 }
 
-void TOptionalMatcher::Done() { inner_.reset(); }
+void TOptionalMatcher::Done()
+{
+    inner_.reset();
+}
 
 bool TOptionalMatcher::Match(const char* text, std::size_t& length) const
 {

@@ -31,7 +31,7 @@ public:
     virtual ~TMatcher() = default;
     // Releases what the matcher owns; the destructor does the same, so Done is
     // only needed where a tree is to be emptied before it goes away.
-    virtual void Done() {}
+    virtual void Done() { }
     // On success returns true and the matched length (possibly 0); on failure
     // returns false with length 0.
     virtual bool Match(const char* text, std::size_t& length) const = 0;
@@ -49,7 +49,7 @@ using MatcherPtr = std::unique_ptr<TMatcher>;
 
 class TCharMatcher final : public TMatcher {
 public:
-    explicit TCharMatcher(char c) : c_(c) {}
+    explicit TCharMatcher(char c) : c_(c) { }
     bool Match(const char* text, std::size_t& length) const override;
     bool CanStartWith(unsigned char c) const override { return c != 0 && c == static_cast<unsigned char>(c_); }
     bool CanMatchEmpty() const override { return false; }
@@ -62,7 +62,7 @@ private:
 
 class TRangeMatcher final : public TMatcher {
 public:
-    TRangeMatcher(char lo, char hi) : lo_(static_cast<unsigned char>(lo)), hi_(static_cast<unsigned char>(hi)) {}
+    TRangeMatcher(char lo, char hi) : lo_(static_cast<unsigned char>(lo)), hi_(static_cast<unsigned char>(hi)) { }
     bool Match(const char* text, std::size_t& length) const override;
     bool CanStartWith(unsigned char c) const override { return c != 0 && lo_ <= c && c <= hi_; }
     bool CanMatchEmpty() const override { return false; }
@@ -83,7 +83,7 @@ public:
 
 class TStringMatcher final : public TMatcher {
 public:
-    explicit TStringMatcher(std::string s) : s_(std::move(s)) {}
+    explicit TStringMatcher(std::string s) : s_(std::move(s)) { }
     void Done() override { s_.clear(); }
     bool Match(const char* text, std::size_t& length) const override;
     bool CanStartWith(unsigned char c) const override
@@ -100,7 +100,7 @@ private:
 
 class TSequenceMatcher final : public TMatcher {
 public:
-    TSequenceMatcher(MatcherPtr first, MatcherPtr second) : first_(std::move(first)), second_(std::move(second)) {}
+    TSequenceMatcher(MatcherPtr first, MatcherPtr second) : first_(std::move(first)), second_(std::move(second)) { }
     void Done() override;
     bool Match(const char* text, std::size_t& length) const override;
     bool CanStartWith(unsigned char c) const override
@@ -117,7 +117,7 @@ private:
 
 class TAlternativeMatcher final : public TMatcher {
 public:
-    TAlternativeMatcher(MatcherPtr first, MatcherPtr second) : first_(std::move(first)), second_(std::move(second)) {}
+    TAlternativeMatcher(MatcherPtr first, MatcherPtr second) : first_(std::move(first)), second_(std::move(second)) { }
     void Done() override;
     bool Match(const char* text, std::size_t& length) const override;
     bool CanStartWith(unsigned char c) const override { return first_->CanStartWith(c) || second_->CanStartWith(c); }
@@ -131,7 +131,7 @@ private:
 
 class TStarMatcher final : public TMatcher {
 public:
-    explicit TStarMatcher(MatcherPtr inner) : inner_(std::move(inner)) {}
+    explicit TStarMatcher(MatcherPtr inner) : inner_(std::move(inner)) { }
     void Done() override;
     bool Match(const char* text, std::size_t& length) const override;
     bool CanStartWith(unsigned char c) const override { return inner_->CanStartWith(c); }
@@ -145,7 +145,7 @@ private:
 
 class TPlusMatcher final : public TMatcher {
 public:
-    explicit TPlusMatcher(MatcherPtr inner) : inner_(std::move(inner)) {}
+    explicit TPlusMatcher(MatcherPtr inner) : inner_(std::move(inner)) { }
     void Done() override;
     bool Match(const char* text, std::size_t& length) const override;
     bool CanStartWith(unsigned char c) const override { return inner_->CanStartWith(c); }
@@ -159,7 +159,7 @@ private:
 
 class TOptionalMatcher final : public TMatcher {
 public:
-    explicit TOptionalMatcher(MatcherPtr inner) : inner_(std::move(inner)) {}
+    explicit TOptionalMatcher(MatcherPtr inner) : inner_(std::move(inner)) { }
     void Done() override;
     bool Match(const char* text, std::size_t& length) const override;
     bool CanStartWith(unsigned char c) const override { return inner_->CanStartWith(c); }

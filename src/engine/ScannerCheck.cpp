@@ -33,7 +33,7 @@ bool Same(const Scanned& a, const Scanned& b)
     const TToken& x = a.token;
     const TToken& y = b.token;
     return x.found == y.found && x.kind == y.kind && x.length == y.length && x.tokenText == y.tokenText &&
-           (x.kind != tkNumber || x.value == y.value);
+        (x.kind != tkNumber || x.value == y.value);
 }
 
 // Both roads faulted on a number here: skip it whole, since rescanning it from
@@ -55,8 +55,7 @@ bool ScannersAgree(std::string_view text)
         const Scanned table = ScanWith(ScanTokenByTable, line.c_str() + position);
         if (!Same(fast, table))
             return false;
-        position += fast.faulted ? PastFaultingNumber(line, position)
-                                 : (fast.token.length > 0 ? fast.token.length : 1);
+        position += fast.faulted ? PastFaultingNumber(line, position) : (fast.token.length > 0 ? fast.token.length : 1);
     }
     return true;
 }

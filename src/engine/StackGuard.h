@@ -15,10 +15,7 @@ public:
     // (half the stack on a small one).
     TStackGuard();
 
-    bool NearlyExhausted() const
-    {
-        return reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) < limit_;
-    }
+    bool NearlyExhausted() const { return reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) < limit_; }
 
 private:
     std::uintptr_t limit_ = 0; // 0 when the bounds are unknown: never exhausted

@@ -50,7 +50,7 @@ struct ScannerRow {
     TTokenKind kind;
 };
 
-std::array<std::uint16_t, TokenPatternCount> PatternHandles{};
+std::array<std::uint16_t, TokenPatternCount> PatternHandles {};
 
 // For every first character, the rows whose pattern can match at least one
 // character starting with it, in row order. Rows that cannot are skipped:
@@ -60,7 +60,10 @@ std::array<std::vector<ScannerRow>, 256> RowsByFirstChar;
 // The same rows as one automaton: the scanner's everyday road.
 TPatternAutomaton Automaton;
 
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Decimal exponent of the first significant digit, saturated far beyond the
 // double range. Only its sign matters to the caller.

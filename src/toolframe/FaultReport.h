@@ -19,8 +19,7 @@ using TFaultPresenter = std::function<void(const QString& text)>;
 void SetFaultPresenter(TFaultPresenter presenter);
 void PresentFault(const QString& text);
 
-template <class Work>
-void ReportFaults(Work&& work)
+template <class Work> void ReportFaults(Work&& work)
 {
     try {
         std::forward<Work>(work)();

@@ -20,7 +20,7 @@ int FieldTag(const QObject* widget);
 
 class TLineEditView : public TEditView {
 public:
-    explicit TLineEditView(QLineEdit* edit) : edit_(edit) {}
+    explicit TLineEditView(QLineEdit* edit) : edit_(edit) { }
     void SetText(const std::string& text) override;
     std::string Text() const override;
     // The line edit's own modified flag: set by the user's typing, pasting
@@ -34,7 +34,7 @@ private:
 
 class TComboBoxView : public TUnitView {
 public:
-    explicit TComboBoxView(QComboBox* box) : box_(box) {}
+    explicit TComboBoxView(QComboBox* box) : box_(box) { }
     void SetTag(int tag) override;
     void Clear() override;
     void AddItem(const std::string& name) override;
@@ -47,7 +47,7 @@ private:
 // Makes the widgets as children of parent and keeps them by field number.
 class TFieldWidgetFactory : public TFieldViewFactory {
 public:
-    explicit TFieldWidgetFactory(QWidget* parent) : parent_(parent) {}
+    explicit TFieldWidgetFactory(QWidget* parent) : parent_(parent) { }
     std::unique_ptr<TEditView> MakeEdit(int field, const TFieldSpec& row) override;
     std::unique_ptr<TUnitView> MakeUnitBox(int field, const TFieldSpec& row) override;
 

@@ -37,8 +37,7 @@ double GlassIndex(TGlass glass, double wavelength)
     const TSellmeier& g = CoefficientsOf(glass);
     const long double micrometres = static_cast<long double>(wavelength) / 1e-6L;
     const auto a = static_cast<double>(micrometres * micrometres);
-    const long double sum =
-        1 + g.b1 * a / (a - g.c1) + g.b2 * a / (a - g.c2) + g.b3 * a / (a - g.c3);
+    const long double sum = 1 + g.b1 * a / (a - g.c1) + g.b2 * a / (a - g.c2) + g.b3 * a / (a - g.c3);
     return static_cast<double>(std::sqrt(sum));
 }
 

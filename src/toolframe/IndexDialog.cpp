@@ -22,8 +22,7 @@ QString IndexText(double index)
 
 } // namespace
 
-TIndexForm::TIndexForm(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+TIndexForm::TIndexForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("IndexForm"));
     setWindowTitle(QStringLiteral("Enter new index of refraction ..."));

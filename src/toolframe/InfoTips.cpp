@@ -91,7 +91,7 @@ const std::array<std::string_view, 9> SpecialTips = {
 namespace {
 
 struct TTipState {
-    std::mt19937 random{std::random_device{}()};
+    std::mt19937 random {std::random_device {}()};
     bool normal = true;
 };
 
@@ -101,8 +101,7 @@ TTipState& State()
     return state;
 }
 
-template <std::size_t N>
-std::string_view Pick(const std::array<std::string_view, N>& list)
+template <std::size_t N> std::string_view Pick(const std::array<std::string_view, N>& list)
 {
     std::uniform_int_distribution<std::size_t> choice(0, N - 1);
     return list[choice(State().random)];
@@ -113,7 +112,7 @@ std::string_view Pick(const std::array<std::string_view, N>& list)
 std::string PromotionalClosing()
 {
     return std::string("\\ \\\\ \\\\n\\Visit our websites:\\ \\\\u\\") + VarnexGermanyAddress + "\\ \\\\u\\" +
-           VarnexUSAAddress;
+        VarnexUSAAddress;
 }
 
 std::string_view SpecialClosing()

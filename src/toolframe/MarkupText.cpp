@@ -11,7 +11,14 @@ constexpr int ProductNameSizeIncrease = 3;
 bool IsMarkerCode(char c)
 {
     switch (c) {
-    case ' ': case 'H': case 'T': case 'h': case 'i': case 'n': case 't': case 'u':
+    case ' ':
+    case 'H':
+    case 'T':
+    case 'h':
+    case 'i':
+    case 'n':
+    case 't':
+    case 'u':
         return true;
     default:
         return false;
@@ -76,13 +83,27 @@ std::vector<TMarkupRun> ParseMarkup(std::string_view source)
         }
         writer.Append(std::string_view(text).substr(start, i - start));
         switch (text[i + 1]) {
-        case ' ': writer.Append("\n"); break;
-        case 'H': writer.SetStyle(TTextStyle::Heading); break;
-        case 'h': writer.SetStyle(TTextStyle::Bold); break;
-        case 'i': writer.SetStyle(TTextStyle::Italic); break;
-        case 'n': writer.SetStyle(TTextStyle::Normal); break;
-        case 'u': writer.SetStyle(TTextStyle::Link); break;
-        case 't': writer.Append("\t"); break;
+        case ' ':
+            writer.Append("\n");
+            break;
+        case 'H':
+            writer.SetStyle(TTextStyle::Heading);
+            break;
+        case 'h':
+            writer.SetStyle(TTextStyle::Bold);
+            break;
+        case 'i':
+            writer.SetStyle(TTextStyle::Italic);
+            break;
+        case 'n':
+            writer.SetStyle(TTextStyle::Normal);
+            break;
+        case 'u':
+            writer.SetStyle(TTextStyle::Link);
+            break;
+        case 't':
+            writer.Append("\t");
+            break;
         case 'T':
             writer.SetStyle(TTextStyle::Bold);
             writer.Append(ProductName, ProductNameSizeIncrease);

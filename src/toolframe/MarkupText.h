@@ -16,9 +16,9 @@ namespace quorbel {
 enum class TTextStyle { Heading, Bold, Italic, Link, Normal };
 
 struct TMarkupRun {
-    std::string text;            // UTF-8; "\n" for a line break marker, "\t" for a tab
+    std::string text; // UTF-8; "\n" for a line break marker, "\t" for a tab
     TTextStyle style = TTextStyle::Normal;
-    int sizeIncrease = 0;        // points above the view's font size
+    int sizeIncrease = 0; // points above the view's font size
 
     bool operator==(const TMarkupRun&) const = default;
 };

@@ -53,8 +53,8 @@ void TMedium::SelectUserDefined(double index)
 {
     kind_ = TKind::UserDefined;
     SetIndex(index);
-    statusText_ = "index of refraction n=" + FormatGeneral(index_, 15) + " (user defined), c=" +
-                  FormatGeneral(speed_, 15) + " m/s";
+    statusText_ = "index of refraction n=" + FormatGeneral(index_, 15) +
+        " (user defined), c=" + FormatGeneral(speed_, 15) + " m/s";
     Changed();
 }
 
@@ -68,8 +68,8 @@ void TMedium::NewAirIndex()
     if (kind_ == TKind::Air) {
         SetIndex(air);
         statusText_ = "index of refraction n=" + FormatGeneral(air, 7) + " (air @ " +
-                      FormatGeneral(std::round(static_cast<long double>(wavelength) * 1e9L), 15) + "nm ), c=" +
-                      FormatGeneral(speed_, 15) + " m/s";
+            FormatGeneral(std::round(static_cast<long double>(wavelength) * 1e9L), 15) +
+            "nm ), c=" + FormatGeneral(speed_, 15) + " m/s";
     }
     if (Show)
         Show();

@@ -25,12 +25,13 @@ QAction* MediumItem(QMenu* menu, QActionGroup* group, const char* name, const QS
 
 TMediumMenu::TMediumMenu(QWidget* window, const QString& title, TMedium& medium, TIndexForm& dialog,
                          std::function<void(const QString&)> showStatus)
-    : TMediumMenu(window, title, medium, [&dialog]() -> TIndexForm& { return dialog; }, std::move(showStatus))
+    : TMediumMenu(
+          window, title, medium, [&dialog]() -> TIndexForm& { return dialog; }, std::move(showStatus))
 {
 }
 
-TMediumMenu::TMediumMenu(QWidget* window, const QString& title, TMedium& medium,
-                         std::function<TIndexForm&()> dialog, std::function<void(const QString&)> showStatus)
+TMediumMenu::TMediumMenu(QWidget* window, const QString& title, TMedium& medium, std::function<TIndexForm&()> dialog,
+                         std::function<void(const QString&)> showStatus)
     : QObject(window), medium_(medium), dialog_(std::move(dialog)), showStatus_(std::move(showStatus))
 {
     Menu = new QMenu(title, window);

@@ -45,7 +45,7 @@ TRange AxisRange(const TPlotAxis& axis, TRange data, bool padded)
     if (axis.Fixed())
         return {axis.lower, axis.upper};
     if (data.Empty())
-        return axis.logarithmic ? TRange{1, 10} : TRange{0, 1};
+        return axis.logarithmic ? TRange {1, 10} : TRange {0, 1};
     if (axis.logarithmic) {
         if (data.lower == data.upper)
             return {data.lower / 10, data.upper * 10};
@@ -241,9 +241,9 @@ public:
         for (const TLabel& label : labels_) {
             if (!label.item)
                 continue;
-            const QRectF area = QRectF(chart_.mapToPosition(label.from, label.series),
-                                       chart_.mapToPosition(label.to, label.series))
-                                    .normalized();
+            const QRectF area =
+                QRectF(chart_.mapToPosition(label.from, label.series), chart_.mapToPosition(label.to, label.series))
+                    .normalized();
             const QRectF text = label.item->boundingRect();
             const bool across = text.width() + Margin <= area.width() && text.height() <= area.height();
             const bool upright = text.height() <= area.width() + Margin && text.width() <= area.height();
@@ -353,21 +353,30 @@ void DrawChart(QChart& chart, const TPlotChart& data)
     std::vector<TSeriesSpec> specs;
     for (std::size_t c = 0; c < data.curves.size(); ++c)
         for (std::size_t p = 0; p < pieces[c].size(); ++p)
-            specs.push_back({TSeriesSpec::TKind::Line, QStringLiteral("curve %1 piece %2").arg(c).arg(p),
-                             Text(data.curves[c].name), Points(pieces[c][p]), {}});
+            specs.push_back({TSeriesSpec::TKind::Line,
+                             QStringLiteral("curve %1 piece %2").arg(c).arg(p),
+                             Text(data.curves[c].name),
+                             Points(pieces[c][p]),
+                             {}});
     for (std::size_t m = 0; m < data.marks.size(); ++m) {
         const TPlotMark& mark = data.marks[m];
-        TSeriesSpec spec{TSeriesSpec::TKind::Line, QStringLiteral("mark %1").arg(m), Text(mark.label), {}, {}};
+        TSeriesSpec spec {TSeriesSpec::TKind::Line, QStringLiteral("mark %1").arg(m), Text(mark.label), {}, {}};
         switch (mark.kind) {
-        case K::Vertical: spec.points = {QPointF(mark.x, ySpan.lower), QPointF(mark.x, ySpan.upper)}; break;
-        case K::Horizontal: spec.points = {QPointF(xSpan.lower, mark.y), QPointF(xSpan.upper, mark.y)}; break;
-        case K::Segment: spec.points = {QPointF(mark.x, mark.y), QPointF(mark.x2, mark.y2)}; break;
+        case K::Vertical:
+            spec.points = {QPointF(mark.x, ySpan.lower), QPointF(mark.x, ySpan.upper)};
+            break;
+        case K::Horizontal:
+            spec.points = {QPointF(xSpan.lower, mark.y), QPointF(xSpan.upper, mark.y)};
+            break;
+        case K::Segment:
+            spec.points = {QPointF(mark.x, mark.y), QPointF(mark.x2, mark.y2)};
+            break;
         case K::Point:
             spec.kind = TSeriesSpec::TKind::Dot;
             spec.points = {QPointF(mark.x, mark.y)};
             break;
         case K::Band: {
-            const TRange across = InRows(mark) ? TRange{mark.y, mark.y2} : ySpan;
+            const TRange across = InRows(mark) ? TRange {mark.y, mark.y2} : ySpan;
             spec.kind = TSeriesSpec::TKind::Band;
             spec.points = {QPointF(mark.x, across.upper), QPointF(mark.x2, across.upper)};
             spec.lower = {QPointF(mark.x, across.lower), QPointF(mark.x2, across.lower)};
@@ -406,7 +415,9 @@ void DrawChart(QChart& chart, const TPlotChart& data)
     for (const TSeriesSpec& spec : specs) {
         QAbstractSeries* series = nullptr;
         switch (spec.kind) {
-        case TSeriesSpec::TKind::Line: series = Line(spec.points); break;
+        case TSeriesSpec::TKind::Line:
+            series = Line(spec.points);
+            break;
         case TSeriesSpec::TKind::Dot: {
             auto* dot = new QScatterSeries;
             dot->replace(spec.points);

@@ -77,7 +77,8 @@ void AppendChart(const TPlotChart& chart, std::string& text)
     for (std::size_t c = 0; c < columns.size(); ++c) {
         if (c > 0)
             text += '\t';
-        text += columns[c].x ? chart.x.title : (columns[c].curve->name.empty() ? chart.y.title : columns[c].curve->name);
+        text +=
+            columns[c].x ? chart.x.title : (columns[c].curve->name.empty() ? chart.y.title : columns[c].curve->name);
     }
     text += '\n';
     for (std::size_t row = 0; row < rows; ++row) {

@@ -9,10 +9,7 @@ namespace {
 
 class TPlainViewFactory : public TFieldViewFactory {
 public:
-    std::unique_ptr<TEditView> MakeEdit(int, const TFieldSpec&) override
-    {
-        return std::make_unique<TPlainEditView>();
-    }
+    std::unique_ptr<TEditView> MakeEdit(int, const TFieldSpec&) override { return std::make_unique<TPlainEditView>(); }
     std::unique_ptr<TUnitView> MakeUnitBox(int, const TFieldSpec&) override
     {
         return std::make_unique<TPlainUnitView>();
@@ -21,7 +18,9 @@ public:
 
 } // namespace
 
-TToolSheet::TToolSheet(std::span<const TFieldSpec> table) : table_(table), fields_(table.size()) {}
+TToolSheet::TToolSheet(std::span<const TFieldSpec> table) : table_(table), fields_(table.size())
+{
+}
 
 TToolSheet::~TToolSheet() = default;
 
@@ -37,8 +36,8 @@ void TToolSheet::InitFields(TFieldViewFactory* views)
         const int number = static_cast<int>(i);
         edits_.push_back(views->MakeEdit(number, row));
         unitBoxes_.push_back(row.unitBox.empty() ? nullptr : views->MakeUnitBox(number, row));
-        fields_[i].InitField(number, *this, *edits_.back(), unitBoxes_.back().get(), row.interval,
-                             row.precision, row.startUnit, row.units, row.recalculation);
+        fields_[i].InitField(number, *this, *edits_.back(), unitBoxes_.back().get(), row.interval, row.precision,
+                             row.startUnit, row.units, row.recalculation);
     }
     Start();
 }

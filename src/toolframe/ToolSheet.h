@@ -19,12 +19,12 @@ namespace quorbel {
 
 // One row of a field table; the row's index is the field number.
 struct TFieldSpec {
-    std::string_view edit;      // objectName of the edit box, "Edit1"
-    std::string_view unitBox;   // objectName of the unit drop-down, "" for none
-    std::string_view units;     // "m=1,cm=1e-2,mm=1e-3"; "" for none
-    int startUnit = 0;          // index into the unit list
-    int precision = 8;          // significant digits shown
-    std::string_view interval;  // "]0,+inf["
+    std::string_view edit;          // objectName of the edit box, "Edit1"
+    std::string_view unitBox;       // objectName of the unit drop-down, "" for none
+    std::string_view units;         // "m=1,cm=1e-2,mm=1e-3"; "" for none
+    int startUnit = 0;              // index into the unit list
+    int precision = 8;              // significant digits shown
+    std::string_view interval;      // "]0,+inf["
     std::string_view recalculation; // "1,2,3,4"
 };
 
@@ -101,7 +101,7 @@ public:
 
 protected:
     // The model's start values, entered and shown (typically through Enter).
-    virtual void Start() {}
+    virtual void Start() { }
     // The ValueChanged switch: store the field's SI value v into the model
     // (only where the window's conditions hold) and do the window's tail.
     virtual void UpdateModel(int field, double v) = 0;

@@ -15,9 +15,9 @@
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QFocusEvent>
-#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,8 +44,9 @@ QAction* NamedAction(QObject* parent, const char* name, const QString& text)
 } // namespace
 
 TToolWindow::TToolWindow(TCalculatorInput& calculator, TToolWindowStyle style, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QMainWindow(parent,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                      Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       calculator_(calculator), style_(std::move(style))
 {
     setWindowTitle(style_.caption);
@@ -80,7 +81,8 @@ TToolWindow::TToolWindow(TCalculatorInput& calculator, TToolWindowStyle style, Q
 
     InfoPopupMenu = new QMenu(this);
     InfoPopupMenu->setObjectName(QStringLiteral("InfoPopupMenu"));
-    VarnexGermany1 = NamedAction(InfoPopupMenu, "VarnexGermany1", QStringLiteral("Varnex Germany (www.varnex.example/de)"));
+    VarnexGermany1 =
+        NamedAction(InfoPopupMenu, "VarnexGermany1", QStringLiteral("Varnex Germany (www.varnex.example/de)"));
     VarnexUSA1 = NamedAction(InfoPopupMenu, "VarnexUSA1", QStringLiteral("Varnex USA (www.varnex.example/us)"));
     InfoPopupMenu->addAction(VarnexGermany1);
     InfoPopupMenu->addAction(VarnexUSA1);
@@ -316,8 +318,7 @@ void TToolWindow::AddMenu(QMenu* menu)
     menuBar()->insertMenu(additionalinfo1, menu);
 }
 
-TMediumMenu* TToolWindow::AddMediumMenu(const QString& title, TMedium& medium,
-                                        std::function<TIndexForm&()> indexDialog)
+TMediumMenu* TToolWindow::AddMediumMenu(const QString& title, TMedium& medium, std::function<TIndexForm&()> indexDialog)
 {
     // The window is fixed in size: it is made wide enough for the medium's
     // longest status text, so that no index or speed is cut off.
@@ -385,7 +386,7 @@ QString TToolWindow::SheetText() const
         return text;
     for (const auto& [field, label] : sheetFields_)
         text += label + tab + QString::fromStdString(sheet_->Text(field)) + tab +
-                QString::fromStdString(sheet_->Field(field).UnitName()) + newline;
+            QString::fromStdString(sheet_->Field(field).UnitName()) + newline;
     return text;
 }
 
@@ -396,7 +397,7 @@ void TToolWindow::copysheet1Click()
 
 TToolWindow::TClipboardItems TToolWindow::AddClipboardItems(QMenu* menu, const QString& suffix)
 {
-    TClipboardItems items{};
+    TClipboardItems items {};
     items.copy = new QAction(QStringLiteral("copy"), menu);
     items.copy->setObjectName(QStringLiteral("copy") + suffix);
     items.paste = new QAction(QStringLiteral("paste"), menu);

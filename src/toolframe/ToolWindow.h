@@ -159,7 +159,7 @@ protected:
     // made (AddMediumMenu makes one).
     void ArrangeWindow(const TLayoutColumn& body);
     // Called once the body is built, for a window that reaches into it.
-    virtual void BodyArranged() {}
+    virtual void BodyArranged() { }
     // A menu of the window's own, placed before "hide info".
     void AddMenu(QMenu* menu);
     // Gives the window its "plot" item (after "hide info"); plot computes the

@@ -103,8 +103,8 @@ std::string FieldText(long double shown, int precision)
 }
 
 void TValueWithUnit::InitField(int number, TFieldOperations& operations, TEditView& edit, TUnitView* unitBox,
-                               std::string_view interval, int precision, int startUnit,
-                               std::string_view unitList, std::string_view recalculationList)
+                               std::string_view interval, int precision, int startUnit, std::string_view unitList,
+                               std::string_view recalculationList)
 {
     number_ = number;
     operations_ = &operations;

@@ -7,7 +7,9 @@
 
 namespace quorbel {
 
-TWindowToggles::TWindowToggles(QObject* parent) : QObject(parent) {}
+TWindowToggles::TWindowToggles(QObject* parent) : QObject(parent)
+{
+}
 
 void TWindowToggles::AddToggle(QAction* item, QAbstractButton* button)
 {

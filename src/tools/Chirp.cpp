@@ -14,8 +14,8 @@ constexpr double SpeedOfLight = 299792458;
 // hundred wavelengths then costs a hundred sums, not a hundred thousand
 // cosines.
 struct TChebCosines {
-    std::array<double, ChebTerms> node{};                          // cos(pi (k + 1/2) / N)
-    std::array<std::array<double, ChebTerms>, ChebTerms> term{};   // [j][k]: cos(pi j (k + 1/2) / N)
+    std::array<double, ChebTerms> node {};                        // cos(pi (k + 1/2) / N)
+    std::array<std::array<double, ChebTerms>, ChebTerms> term {}; // [j][k]: cos(pi j (k + 1/2) / N)
 };
 
 const TChebCosines& ChebCosines()
@@ -42,10 +42,10 @@ TChebSeries ChebFit(const TIndexFunction& f, double a, double b)
     const TChebCosines& cosines = ChebCosines();
     const double half = (b - a) / 2;
     const double mid = (b + a) / 2;
-    std::array<double, ChebTerms> values{};
+    std::array<double, ChebTerms> values {};
     for (std::size_t k = 0; k < ChebTerms; ++k)
         values[k] = f(cosines.node[k] * half + mid);
-    TChebSeries c{};
+    TChebSeries c {};
     for (std::size_t j = 0; j < ChebTerms; ++j) {
         double sum = 0;
         for (std::size_t k = 0; k < ChebTerms; ++k)
@@ -70,7 +70,7 @@ double ChebEval(const TChebSeries& c, int m, double a, double b, double x)
 
 TChebSeries ChebDerivative(const TChebSeries& c, double a, double b)
 {
-    TChebSeries d{};
+    TChebSeries d {};
     d[ChebTerms - 1] = 0;
     d[ChebTerms - 2] = 2 * (ChebTerms - 1) * c[ChebTerms - 1];
     for (int j = ChebTerms - 3; j >= 0; --j) {

@@ -3,8 +3,9 @@
 namespace quorbel {
 
 TDecibelForm::TDecibelForm(TCalculatorInput& calculator)
-    : TToolWindow(calculator, {QStringLiteral("decibel conversion"), QStringLiteral("decibels1"),
-                               NarrowInfoShownMargin, NarrowInfoHiddenMargin})
+    : TToolWindow(calculator,
+                  {QStringLiteral("decibel conversion"), QStringLiteral("decibels1"), NarrowInfoShownMargin,
+                   NarrowInfoHiddenMargin})
 {
     using S = TDecibelSheet;
     BindSheet(sheet);

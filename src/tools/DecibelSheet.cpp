@@ -48,10 +48,14 @@ void TDecibelSheet::Start()
 bool TDecibelSheet::Locked(int field) const
 {
     switch (field) {
-    case ReferencePower: return powerScale_ != dB;
-    case ReferenceVoltage: return voltageScale_ != VoltageDb;
-    case Termination: return voltageScale_ == dBmV || voltageScale_ == dBu;
-    default: return false;
+    case ReferencePower:
+        return powerScale_ != dB;
+    case ReferenceVoltage:
+        return voltageScale_ != VoltageDb;
+    case Termination:
+        return voltageScale_ == dBmV || voltageScale_ == dBu;
+    default:
+        return false;
     }
 }
 
@@ -93,20 +97,37 @@ void TDecibelSheet::UpdateModel(int field, double v)
     const long double x = v;
     long double power = P;
     switch (field) {
-    case Power: power = x; break;
-    case ReferencePower: P_ref = v; return;
-    case PowerRatio: power = x * P_ref; break;
-    case PowerDecibels: power = std::pow(10.0L, x / 10) * P_ref; break;
-    case Voltage: power = x * x / R; break;
-    case ReferenceVoltage: U_ref = v; return;
-    case VoltageRatio: power = (x * U_ref) * (x * U_ref) / R; break;
+    case Power:
+        power = x;
+        break;
+    case ReferencePower:
+        P_ref = v;
+        return;
+    case PowerRatio:
+        power = x * P_ref;
+        break;
+    case PowerDecibels:
+        power = std::pow(10.0L, x / 10) * P_ref;
+        break;
+    case Voltage:
+        power = x * x / R;
+        break;
+    case ReferenceVoltage:
+        U_ref = v;
+        return;
+    case VoltageRatio:
+        power = (x * U_ref) * (x * U_ref) / R;
+        break;
     case VoltageDecibels: {
         const long double u = std::pow(10.0L, x / 20) * U_ref;
         power = u * u / R;
         break;
     }
-    case Termination: R = v; return;
-    default: return;
+    case Termination:
+        R = v;
+        return;
+    default:
+        return;
     }
     // Thousands of decibels give a power no double holds; such an entry is
     // refused like any other out of range, and its box shows the power's
@@ -122,16 +143,26 @@ double TDecibelSheet::ComputeField(int field)
 {
     const long double voltage = std::sqrt(static_cast<long double>(P) * R);
     switch (field) {
-    case Power: return P;
-    case ReferencePower: return P_ref;
-    case PowerRatio: return static_cast<double>(static_cast<long double>(P) / P_ref);
-    case PowerDecibels: return static_cast<double>(10 * std::log10(static_cast<long double>(P) / P_ref));
-    case Voltage: return static_cast<double>(voltage);
-    case ReferenceVoltage: return U_ref;
-    case VoltageRatio: return static_cast<double>(voltage / U_ref);
-    case VoltageDecibels: return RoundToFiveDecimals(20 * std::log10(voltage / U_ref));
-    case Termination: return R;
-    default: return 0;
+    case Power:
+        return P;
+    case ReferencePower:
+        return P_ref;
+    case PowerRatio:
+        return static_cast<double>(static_cast<long double>(P) / P_ref);
+    case PowerDecibels:
+        return static_cast<double>(10 * std::log10(static_cast<long double>(P) / P_ref));
+    case Voltage:
+        return static_cast<double>(voltage);
+    case ReferenceVoltage:
+        return U_ref;
+    case VoltageRatio:
+        return static_cast<double>(voltage / U_ref);
+    case VoltageDecibels:
+        return RoundToFiveDecimals(20 * std::log10(voltage / U_ref));
+    case Termination:
+        return R;
+    default:
+        return 0;
     }
 }
 

@@ -39,8 +39,16 @@ class TDecibelSheet : public TToolSheet {
 public:
     // Field numbers.
     enum : int {
-        Power, ReferencePower, PowerRatio, PowerDecibels,
-        Voltage, ReferenceVoltage, VoltageRatio, VoltageDecibels, Termination, NumberOfFields
+        Power,
+        ReferencePower,
+        PowerRatio,
+        PowerDecibels,
+        Voltage,
+        ReferenceVoltage,
+        VoltageRatio,
+        VoltageDecibels,
+        Termination,
+        NumberOfFields
     };
     static_assert(DecibelTable.size() == NumberOfFields);
     // Items of the two log scale drop-downs.
@@ -49,7 +57,7 @@ public:
     // reference, the item the drop-down names "dBv".
     enum TVoltageScale : int { VoltageDb, dBV, dBmV, dBu };
 
-    TDecibelSheet() : TToolSheet(DecibelTable) {}
+    TDecibelSheet() : TToolSheet(DecibelTable) { }
 
     // The model: input power (W), reference power (W), reference rms voltage
     // (V) and termination (Ohm).

@@ -10,8 +10,9 @@
 namespace quorbel {
 
 TFabryPerotForm::TFabryPerotForm(TCalculatorInput& calculator, std::function<TIndexForm&()> indexDialog)
-    : TToolWindow(calculator, {QStringLiteral("Fabry-Perot calculations"), QStringLiteral("FabryPerotcalculations1"),
-                               WideInfoShownMargin, WideInfoHiddenMargin})
+    : TToolWindow(calculator,
+                  {QStringLiteral("Fabry-Perot calculations"), QStringLiteral("FabryPerotcalculations1"),
+                   WideInfoShownMargin, WideInfoHiddenMargin})
 {
     using S = TFabryPerotSheet;
     BindSheet(sheet);
@@ -39,7 +40,7 @@ TFabryPerotForm::TFabryPerotForm(TCalculatorInput& calculator, std::function<TIn
         TLayoutColumn column;
         for (int field : fields)
             column.push_back(LayoutField(field));
-        return TLayoutColumn{LayoutGroup(QString::fromUtf8(title), {column})};
+        return TLayoutColumn {LayoutGroup(QString::fromUtf8(title), {column})};
     };
     constexpr int ColumnGap = 16, RowGap = 8;
     ArrangeWindow({

@@ -11,10 +11,10 @@ namespace {
 
 using S = TFabryPerotSheet;
 
-constexpr double HalfRange = 1.5;  // free spectral ranges either side
-constexpr int EvenSteps = 360;     // over the whole range
-constexpr int PeakSteps = 40;      // across each peak's ten linewidths
-constexpr double PeakSpan = 5;     // linewidths either side of a peak
+constexpr double HalfRange = 1.5; // free spectral ranges either side
+constexpr int EvenSteps = 360;    // over the whole range
+constexpr int PeakSteps = 40;     // across each peak's ten linewidths
+constexpr double PeakSpan = 5;    // linewidths either side of a peak
 
 std::string WithUnit(const std::string& title, const std::string& unit)
 {

@@ -67,11 +67,21 @@ void TFabryPerotSheet::UpdateModel(int field, double v)
     const long double c = medium.Speed();
     const long double x = v;
     switch (field) {
-    case Spacing: d = v; break;
-    case ConfocalFsr: d = static_cast<double>(c / 4 / x); break;
-    case ConfocalFsrWavenumber: d = static_cast<double>(0.25L / x); break;
-    case PlanoFsr: d = static_cast<double>(c / 2 / x); break;
-    case PlanoFsrWavenumber: d = static_cast<double>(0.5L / x); break;
+    case Spacing:
+        d = v;
+        break;
+    case ConfocalFsr:
+        d = static_cast<double>(c / 4 / x);
+        break;
+    case ConfocalFsrWavenumber:
+        d = static_cast<double>(0.25L / x);
+        break;
+    case PlanoFsr:
+        d = static_cast<double>(c / 2 / x);
+        break;
+    case PlanoFsrWavenumber:
+        d = static_cast<double>(0.5L / x);
+        break;
     case ConfocalReflectivity:
         if (v > 0 && v < 1)
             F = static_cast<double>(PlanoFinesse(x) / 2);
@@ -80,7 +90,9 @@ void TFabryPerotSheet::UpdateModel(int field, double v)
         if (v > 0 && v < 1)
             F = static_cast<double>(PlanoFinesse(x));
         break;
-    case Finesse: F = v; break;
+    case Finesse:
+        F = v;
+        break;
     case ConfocalThroughput:
         // The confocal interferometer passes at most half the light; all
         // of it (no losses) at the most.
@@ -114,19 +126,32 @@ double TFabryPerotSheet::ComputeField(int field)
     const long double spacing = d;
     const long double peak = PlanoPeakThroughput(R, L);
     switch (field) {
-    case Spacing: return d;
-    case ConfocalFsr: return static_cast<double>(c / 4 / spacing);
-    case ConfocalFsrWavenumber: return static_cast<double>(0.25L / spacing);
-    case PlanoFsr: return static_cast<double>(PlanoFreeSpectralRange(c, spacing));
-    case PlanoFsrWavenumber: return static_cast<double>(0.5L / spacing);
-    case ConfocalReflectivity: return ReflectivityForFinesse(Pi / 2 / F);
-    case PlanoReflectivity: return ReflectivityForFinesse(Pi / F);
-    case Finesse: return F;
-    case ConfocalThroughput: return static_cast<double>(0.5L * peak);
-    case PlanoThroughput: return static_cast<double>(peak);
-    case MirrorReflectivity: return R;
-    case Losses: return L;
-    default: return 0;
+    case Spacing:
+        return d;
+    case ConfocalFsr:
+        return static_cast<double>(c / 4 / spacing);
+    case ConfocalFsrWavenumber:
+        return static_cast<double>(0.25L / spacing);
+    case PlanoFsr:
+        return static_cast<double>(PlanoFreeSpectralRange(c, spacing));
+    case PlanoFsrWavenumber:
+        return static_cast<double>(0.5L / spacing);
+    case ConfocalReflectivity:
+        return ReflectivityForFinesse(Pi / 2 / F);
+    case PlanoReflectivity:
+        return ReflectivityForFinesse(Pi / F);
+    case Finesse:
+        return F;
+    case ConfocalThroughput:
+        return static_cast<double>(0.5L * peak);
+    case PlanoThroughput:
+        return static_cast<double>(peak);
+    case MirrorReflectivity:
+        return R;
+    case Losses:
+        return L;
+    default:
+        return 0;
     }
 }
 

@@ -41,16 +41,26 @@ class TFabryPerotSheet : public TToolSheet {
 public:
     // Field numbers.
     enum : int {
-        Spacing, ConfocalFsr, ConfocalFsrWavenumber, PlanoFsr, PlanoFsrWavenumber,
-        ConfocalReflectivity, PlanoReflectivity, Finesse,
-        ConfocalThroughput, PlanoThroughput, MirrorReflectivity, Losses, NumberOfFields
+        Spacing,
+        ConfocalFsr,
+        ConfocalFsrWavenumber,
+        PlanoFsr,
+        PlanoFsrWavenumber,
+        ConfocalReflectivity,
+        PlanoReflectivity,
+        Finesse,
+        ConfocalThroughput,
+        PlanoThroughput,
+        MirrorReflectivity,
+        Losses,
+        NumberOfFields
     };
     static_assert(FabryPerotTable.size() == NumberOfFields);
 
     TFabryPerotSheet();
 
     // The window keeps the speed of light in the medium.
-    TMedium medium{{.vacuumWord = "vaccum", .fixedAir = true, .dialogIndexFromSpeed = true}};
+    TMedium medium {{.vacuumWord = "vaccum", .fixedAir = true, .dialogIndexFromSpeed = true}};
 
     // The model, SI: mirror spacing (m), finesse, mirror reflectivity and
     // losses per mirror of the throughput section (fractions).

@@ -9,8 +9,9 @@
 namespace quorbel {
 
 TFocussingForm::TFocussingForm(TCalculatorInput& calculator, std::function<TIndexForm&()> indexDialog)
-    : TToolWindow(calculator, {QStringLiteral("focussing of a gaussian beam"), QStringLiteral("focussing1"),
-                               WideInfoShownMargin, WideInfoHiddenMargin})
+    : TToolWindow(calculator,
+                  {QStringLiteral("focussing of a gaussian beam"), QStringLiteral("focussing1"), WideInfoShownMargin,
+                   WideInfoHiddenMargin})
 {
     using S = TFocussingSheet;
     BindSheet(sheet);
@@ -41,8 +42,7 @@ TFocussingForm::TFocussingForm(TCalculatorInput& calculator, std::function<TInde
                       LayoutField(S::BeamDiameter, QString::fromUtf8("1/e\u00b2 diameter"))}},
                     {}, ColumnGap, RowGap),
         LayoutGroup(QStringLiteral("diffraction limited focussed spot"),
-                    {{LayoutField(S::KFactor, QStringLiteral("k-factor")),
-                      LayoutControl(regime)},
+                    {{LayoutField(S::KFactor, QStringLiteral("k-factor")), LayoutControl(regime)},
                      {LayoutField(S::SpotFwhm, QString::fromUtf8("FWHM=k*\u03bb/NA")),
                       LayoutField(S::SpotDiameter, QString::fromUtf8("1/e\u00b2 diameter")),
                       LayoutField(S::TruncationLosses, QStringLiteral("truncation losses"))}},

@@ -59,7 +59,7 @@ TPlotChart IntensityChart(const TFocussingSheet& sheet)
     chart.y.lower = 0;
     chart.y.upper = 1.05 / level;
 
-    TPlotCurve beam{"beam", {}};
+    TPlotCurve beam {"beam", {}};
     // The peak and the marked diameters' ends lie on the curve.
     for (const double r : Grid(-reach, reach, {0, -pupil, pupil, -fwhm, fwhm, -e2, e2}))
         beam.points.push_back({r / across, static_cast<double>(BeamIntensity(r, sheet.W) / level)});
@@ -67,11 +67,10 @@ TPlotChart IntensityChart(const TFocussingSheet& sheet)
 
     const double rim = sheet.Field(S::RimIntensity).Value() / level;
     chart.marks.push_back(MarkBand(-pupil / across, pupil / across, "pupil " + Shown(sheet, S::PupilDiameter)));
-    chart.marks.push_back(MarkSegment(-pupil / across, rim, pupil / across, rim,
-                                      "rim intensity " + Shown(sheet, S::RimIntensity)));
-    const double half = static_cast<double>(BeamIntensity(fwhm, sheet.W)) / level;
     chart.marks.push_back(
-        MarkSegment(-fwhm / across, half, fwhm / across, half, "FWHM " + Shown(sheet, S::BeamFwhm)));
+        MarkSegment(-pupil / across, rim, pupil / across, rim, "rim intensity " + Shown(sheet, S::RimIntensity)));
+    const double half = static_cast<double>(BeamIntensity(fwhm, sheet.W)) / level;
+    chart.marks.push_back(MarkSegment(-fwhm / across, half, fwhm / across, half, "FWHM " + Shown(sheet, S::BeamFwhm)));
     const double edge = static_cast<double>(BeamIntensity(e2, sheet.W)) / level;
     chart.marks.push_back(
         MarkSegment(-e2 / across, edge, e2 / across, edge, "1/e² diameter " + Shown(sheet, S::BeamDiameter)));
@@ -96,7 +95,7 @@ TPlotChart SpotChart(const TFocussingSheet& sheet)
     chart.x.upper = highest;
     chart.y.title = AxisTitle("spot 1/e² diameter", sheet.Field(S::SpotDiameter).UnitName());
 
-    TPlotCurve clipped{"truncated gaussian regime", {}}, pure{"pure gaussian regime", {}};
+    TPlotCurve clipped {"truncated gaussian regime", {}}, pure {"pure gaussian regime", {}};
     for (const double T : Grid(lowest, highest, {current})) {
         const auto fit = ClippedSpotFactors(T);
         clipped.points.push_back({T, fit ? sheet.SpotFromFactor(fit->e2) / unit : NoValue});

@@ -29,11 +29,10 @@ std::optional<TClippedSpot> ClippedSpotFactors(double T)
         return std::nullopt;
     const long double fwhm =
         0.5L * (1.029L + 0.7125L / Power(fromFwhmPole, 2.179L) - 0.6445L / Power(fromFwhmPole, 2.221L));
-    const long double e2 =
-        0.5L * (1.6449L + 0.646L / Power(fromE2Pole, 1.821L) - 0.532L / Power(fromE2Pole, 1.891L));
+    const long double e2 = 0.5L * (1.6449L + 0.646L / Power(fromE2Pole, 1.821L) - 0.532L / Power(fromE2Pole, 1.891L));
     if (!std::isfinite(fwhm) || !std::isfinite(e2) || !(fwhm > 0) || !(e2 > 0))
         return std::nullopt;
-    return TClippedSpot{static_cast<double>(e2), static_cast<double>(fwhm)};
+    return TClippedSpot {static_cast<double>(e2), static_cast<double>(fwhm)};
 }
 
 long double GaussianSpotFactor(long double T, long double s)
@@ -108,20 +107,35 @@ void TFocussingSheet::UpdateModel(int field, double v)
     const long double x = v;
     const long double n = medium.Index();
     switch (field) {
-    case NumericalAperture: f = static_cast<double>(D / 2.0L / x * n); break;
-    case FNumber: f = static_cast<double>(D * x / n); break;
-    case PupilDiameter: D = v; break;
-    case FocalLength: f = v; break;
-    case Wavelength: lambda = v; break;
+    case NumericalAperture:
+        f = static_cast<double>(D / 2.0L / x * n);
+        break;
+    case FNumber:
+        f = static_cast<double>(D * x / n);
+        break;
+    case PupilDiameter:
+        D = v;
+        break;
+    case FocalLength:
+        f = v;
+        break;
+    case Wavelength:
+        lambda = v;
+        break;
     case RimIntensity:
         if (v > 0 && v < 1) {
             const long double radius = D / 2.0L;
             W = static_cast<double>(std::sqrt(Ln2 * -4 * radius * radius / std::log(x)));
         }
         break;
-    case BeamFwhm: W = v; break;
-    case BeamDiameter: W = static_cast<double>(x / q); break;
-    default: break; // the results feed nothing back
+    case BeamFwhm:
+        W = v;
+        break;
+    case BeamDiameter:
+        W = static_cast<double>(x / q);
+        break;
+    default:
+        break; // the results feed nothing back
     }
     newAirIndex();
 }
@@ -131,14 +145,22 @@ double TFocussingSheet::ComputeField(int field)
     const long double diameter = D, focal = f, fwhm = W;
     const long double n = medium.Index();
     switch (field) {
-    case NumericalAperture: return static_cast<double>(diameter / 2 / focal * n);
-    case FNumber: return static_cast<double>(focal / diameter / n);
-    case PupilDiameter: return D;
-    case FocalLength: return f;
-    case Wavelength: return lambda;
-    case RimIntensity: return static_cast<double>(BeamIntensity(diameter / 2, fwhm));
-    case BeamFwhm: return W;
-    case BeamDiameter: return static_cast<double>(q * fwhm);
+    case NumericalAperture:
+        return static_cast<double>(diameter / 2 / focal * n);
+    case FNumber:
+        return static_cast<double>(focal / diameter / n);
+    case PupilDiameter:
+        return D;
+    case FocalLength:
+        return f;
+    case Wavelength:
+        return lambda;
+    case RimIntensity:
+        return static_cast<double>(BeamIntensity(diameter / 2, fwhm));
+    case BeamFwhm:
+        return W;
+    case BeamDiameter:
+        return static_cast<double>(q * fwhm);
     case SpotFwhm:
         calcK();
         return SpotFromFactor(K_fwhm);
@@ -152,7 +174,8 @@ double TFocussingSheet::ComputeField(int field)
         const long double r = diameter / fwhm / q;
         return static_cast<double>(std::exp(-2 * r * r));
     }
-    default: return 0;
+    default:
+        return 0;
     }
 }
 

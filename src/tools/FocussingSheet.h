@@ -64,14 +64,24 @@ class TFocussingSheet : public TToolSheet {
 public:
     // Field numbers.
     enum : int {
-        NumericalAperture, FNumber, PupilDiameter, FocalLength, Wavelength, RimIntensity,
-        BeamFwhm, BeamDiameter, SpotFwhm, SpotDiameter, KFactor, TruncationLosses
+        NumericalAperture,
+        FNumber,
+        PupilDiameter,
+        FocalLength,
+        Wavelength,
+        RimIntensity,
+        BeamFwhm,
+        BeamDiameter,
+        SpotFwhm,
+        SpotDiameter,
+        KFactor,
+        TruncationLosses
     };
 
     TFocussingSheet();
 
     // The immersion medium; its air index follows the wavelength.
-    TMedium medium{{.vacuumWord = "vaccum", .fixedAir = false, .dialogIndexFromSpeed = false}};
+    TMedium medium {{.vacuumWord = "vaccum", .fixedAir = false, .dialogIndexFromSpeed = false}};
 
     // The model, SI: pupil diameter, focal length, the beam's FWHM at the
     // lens and the vacuum wavelength (m); the spot's 1/e² diameter and FWHM

@@ -19,8 +19,9 @@ QString Text(std::string_view text)
 } // namespace
 
 TPulseWidthForm::TPulseWidthForm(TCalculatorInput& calculator)
-    : TToolWindow(calculator, {QStringLiteral("short laser pulses"), QStringLiteral("ultrashortpulses1"),
-                               NarrowInfoShownMargin, NarrowInfoHiddenMargin})
+    : TToolWindow(calculator,
+                  {QStringLiteral("short laser pulses"), QStringLiteral("ultrashortpulses1"), NarrowInfoShownMargin,
+                   NarrowInfoHiddenMargin})
 {
     using S = TPulseWidthsSheet;
     BindSheet(sheet);
@@ -126,7 +127,7 @@ bool TPulseWidthForm::ChirpedGreyed() const
 {
     EnsureArranged();
     return ChirpedPulseGroup->palette().color(QPalette::Active, QPalette::WindowText) ==
-           palette().color(QPalette::Disabled, QPalette::WindowText);
+        palette().color(QPalette::Disabled, QPalette::WindowText);
 }
 
 } // namespace quorbel

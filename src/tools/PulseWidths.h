@@ -22,9 +22,9 @@ public:
 
     TPulseWidthsSheet sheet;
 
-    QComboBox* ComboBox1; // pulse shape
-    QComboBox* ComboBox9; // glass type
-    QLineEdit* Edit1;     // time-bandwidth product of the shape
+    QComboBox* ComboBox1;                   // pulse shape
+    QComboBox* ComboBox9;                   // glass type
+    QLineEdit* Edit1;                       // time-bandwidth product of the shape
     QGroupBox* ChirpedPulseGroup = nullptr; // made with the window's body
 
     // Tells the user why a choice was not taken; a message box unless

@@ -22,8 +22,8 @@ bool IsGlass(int medium)
 TWavelengthSpan DispersionSpan(int medium, double lambda0)
 {
     const TInterval window = ParseInterval(CentralWavelengthInterval);
-    TWavelengthSpan span = IsGlass(medium) ? TWavelengthSpan{IndexSearchLow, IndexSearchHigh}
-                                           : TWavelengthSpan{window.lower, window.upper};
+    TWavelengthSpan span = IsGlass(medium) ? TWavelengthSpan {IndexSearchLow, IndexSearchHigh}
+                                           : TWavelengthSpan {window.lower, window.upper};
     span.low = std::min(span.low, lambda0);
     span.high = std::max(span.high, lambda0);
     return span;
@@ -41,7 +41,7 @@ TDispersionCurves DispersionCurves(int medium, double lambda0)
 
     TDispersionCurves curves;
     for (double wavelength : wavelengths) {
-        TDispersion dispersion{NaN, NaN, NaN};
+        TDispersion dispersion {NaN, NaN, NaN};
         if (TPulseWidthsSheet::CanFit(medium, wavelength))
             dispersion = TPulseWidthsSheet::MediumDispersion(medium, wavelength);
         curves.n.push_back({wavelength, dispersion.n});
@@ -75,8 +75,7 @@ TPlotData PulseWidthsPlot(const TPulseWidthsSheet& sheet)
     const double wavelengthFactor = wavelengthField.Factor();
     const std::string wavelengthAxis = WithUnit("central wavelength", wavelengthField.UnitName());
     const double lambda0 = model.lambda0 / wavelengthFactor;
-    const TPlotMark centre =
-        MarkVertical(lambda0, "central wavelength " + ShownWithUnit(sheet, S::CentralWavelength));
+    const TPlotMark centre = MarkVertical(lambda0, "central wavelength " + ShownWithUnit(sheet, S::CentralWavelength));
     const TDispersionCurves dispersion = DispersionCurves(model.medium, model.lambda0);
 
     TPlotChart index;
@@ -91,10 +90,10 @@ TPlotData PulseWidthsPlot(const TPulseWidthsSheet& sheet)
     gvd.x.title = wavelengthAxis;
     gvd.y.title = WithUnit("g.v. dispersion GVD", gvdField.UnitName());
     gvd.curves.push_back(ScaledCurve("GVD", dispersion.GVD, wavelengthFactor, gvdField.Factor()));
-    gvd.marks = {centre,
-                 MarkPoint(lambda0, model.GVD / gvdField.Factor(),
-                           "GVD " + ShownWithUnit(sheet, S::GroupVelocityDispersion)),
-                 MarkHorizontal(0, "no dispersion")};
+    gvd.marks = {
+        centre,
+        MarkPoint(lambda0, model.GVD / gvdField.Factor(), "GVD " + ShownWithUnit(sheet, S::GroupVelocityDispersion)),
+        MarkHorizontal(0, "no dispersion")};
 
     const TPulseIntensityCurves pulses = PulseIntensityCurves(sheet);
     TPlotChart pulse;
@@ -103,8 +102,8 @@ TPlotData PulseWidthsPlot(const TPulseWidthsSheet& sheet)
     pulse.y.title = "intensity (Fourier-limited peak = 1)";
     pulse.y.lower = 0;
     pulse.y.upper = 1.2; // ticks at 0.3, 0.6, 0.9, the peak clear of the frame
-    pulse.curves.push_back(ScaledCurve("Fourier limited, " + ShownWithUnit(sheet, S::Duration),
-                                       pulses.fourierLimited, timeField.Factor(), 1));
+    pulse.curves.push_back(ScaledCurve("Fourier limited, " + ShownWithUnit(sheet, S::Duration), pulses.fourierLimited,
+                                       timeField.Factor(), 1));
     pulse.curves.push_back(ScaledCurve("after " + ShownWithUnit(sheet, S::Thickness) + " of " + medium + ", " +
                                            ShownWithUnit(sheet, S::ChirpedDuration),
                                        pulses.chirped, timeField.Factor(), 1));

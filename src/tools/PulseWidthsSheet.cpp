@@ -29,7 +29,7 @@ std::string Nanometres(double wavelength)
 
 void TPulseWidthsSheet::Start()
 {
-    model = TModel{};
+    model = TModel {};
     // Shown until the first change computes the index from the fit.
     model.n = GlassIndex(TGlass::BK7, model.lambda0);
     accepted_ = model;
@@ -112,9 +112,9 @@ std::string TPulseWidthsSheet::MediumRefusal(int item) const
     const std::string name(MediumName(item));
     if (!CanFit(item, model.lambda0))
         return name + " has no index of refraction below " + Nanometres(PoleOf(item)) +
-               ", and the dispersion is fitted from 50 nm below the central wavelength: set a central "
-               "wavelength above " +
-               Nanometres(LowestFittedWavelength(item)) + " before choosing " + name + ".";
+            ", and the dispersion is fitted from 50 nm below the central wavelength: set a central "
+            "wavelength above " +
+            Nanometres(LowestFittedWavelength(item)) + " before choosing " + name + ".";
     return "With " + name + " the values would leave the range of numbers this window can show.";
 }
 
@@ -133,11 +133,20 @@ void TPulseWidthsSheet::UpdateModel(int field, double v)
         model.dnu = static_cast<double>(nu0 * nu0 * x / c0);
         break;
     }
-    case Duration: model.dnu = static_cast<double>(model.TBP / x); break;
-    case AutocorrelationWidth: model.dnu = static_cast<double>(model.TBP / x / model.kAC); break;
-    case Thickness: model.L = v; break;
-    case OpticalPath: model.L = static_cast<double>(x / model.n); break;
-    default: break;
+    case Duration:
+        model.dnu = static_cast<double>(model.TBP / x);
+        break;
+    case AutocorrelationWidth:
+        model.dnu = static_cast<double>(model.TBP / x / model.kAC);
+        break;
+    case Thickness:
+        model.L = v;
+        break;
+    case OpticalPath:
+        model.L = static_cast<double>(x / model.n);
+        break;
+    default:
+        break;
     }
     if (taken) {
         UpdateDispersion();
@@ -194,24 +203,38 @@ double TPulseWidthsSheet::ComputeField(int field)
     const long double dnu = model.dnu;
     const long double L = model.L;
     switch (field) {
-    case CentralWavelength: return model.lambda0;
+    case CentralWavelength:
+        return model.lambda0;
     case SpectralWidth: {
         const long double nu0 = c0 / lambda0;
         return static_cast<double>(dnu * c0 / (nu0 * nu0));
     }
-    case Duration: return FourierLimitedDuration();
-    case AutocorrelationWidth: return static_cast<double>(model.TBP / dnu / model.kAC);
-    case Thickness: return model.L;
-    case Index: return model.n;
-    case GroupVelocity: return model.GV;
-    case GroupVelocityDispersion: return model.GVD;
-    case OpticalPath: return static_cast<double>(L * model.n);
-    case GroupDelay: return static_cast<double>(L / model.GV);
-    case GroupDelayDispersion: return static_cast<double>(L * model.GVD);
-    case ChirpedDuration: return model.tauC;
-    case ChirpedAutocorrelationWidth: return static_cast<double>(model.tauC / static_cast<long double>(model.kAC));
-    case ChirpedTimeBandwidth: return static_cast<double>(dnu * model.tauC);
-    default: return 0;
+    case Duration:
+        return FourierLimitedDuration();
+    case AutocorrelationWidth:
+        return static_cast<double>(model.TBP / dnu / model.kAC);
+    case Thickness:
+        return model.L;
+    case Index:
+        return model.n;
+    case GroupVelocity:
+        return model.GV;
+    case GroupVelocityDispersion:
+        return model.GVD;
+    case OpticalPath:
+        return static_cast<double>(L * model.n);
+    case GroupDelay:
+        return static_cast<double>(L / model.GV);
+    case GroupDelayDispersion:
+        return static_cast<double>(L * model.GVD);
+    case ChirpedDuration:
+        return model.tauC;
+    case ChirpedAutocorrelationWidth:
+        return static_cast<double>(model.tauC / static_cast<long double>(model.kAC));
+    case ChirpedTimeBandwidth:
+        return static_cast<double>(dnu * model.tauC);
+    default:
+        return 0;
     }
 }
 

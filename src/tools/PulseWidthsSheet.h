@@ -34,8 +34,7 @@ inline constexpr std::array<TFieldSpec, 14> PulseWidthsTable = {{
     {"Edit9", "", "", 0, 8, "]1,+inf[", "0"},
     {"Edit5", "ComboBox5", GroupVelocityUnits, UnitIndex(GroupVelocityUnits, "m/s"), 8, AnyInterval, "0"},
     {"Edit12", "ComboBox12", GvdUnits, UnitIndex(GvdUnits, "fs^2/mm"), 8, AnyInterval, "0"},
-    {"Edit7", "ComboBox7", ThicknessUnits, UnitIndex(ThicknessUnits, "mm"), 8, AnyInterval,
-     "4,3,5,6,7,9,10,11,12,13"},
+    {"Edit7", "ComboBox7", ThicknessUnits, UnitIndex(ThicknessUnits, "mm"), 8, AnyInterval, "4,3,5,6,7,9,10,11,12,13"},
     {"Edit4", "ComboBox4", TimeUnits, UnitIndex(TimeUnits, "ps"), 8, AnyInterval, "0"},
     {"Edit11", "ComboBox11", GddUnits, UnitIndex(GddUnits, "fs^2"), 8, AnyInterval, "0"},
     {"Edit13", "ComboBox13", TimeUnits, UnitIndex(TimeUnits, "fs"), 5, PositiveInterval, ""},
@@ -47,9 +46,20 @@ class TPulseWidthsSheet : public TToolSheet {
 public:
     // Field numbers.
     enum : int {
-        CentralWavelength, SpectralWidth, Duration, AutocorrelationWidth, Thickness,
-        Index, GroupVelocity, GroupVelocityDispersion, OpticalPath, GroupDelay, GroupDelayDispersion,
-        ChirpedDuration, ChirpedAutocorrelationWidth, ChirpedTimeBandwidth
+        CentralWavelength,
+        SpectralWidth,
+        Duration,
+        AutocorrelationWidth,
+        Thickness,
+        Index,
+        GroupVelocity,
+        GroupVelocityDispersion,
+        OpticalPath,
+        GroupDelay,
+        GroupDelayDispersion,
+        ChirpedDuration,
+        ChirpedAutocorrelationWidth,
+        ChirpedTimeBandwidth
     };
     // Items of the pulse shape drop-down.
     enum TShape : int { Gaussian, Sech2 };
@@ -60,22 +70,22 @@ public:
     static constexpr int MediumCount = AirMedium + 1;
     static constexpr std::string_view AirName = "air";
 
-    TPulseWidthsSheet() : TToolSheet(PulseWidthsTable) {}
+    TPulseWidthsSheet() : TToolSheet(PulseWidthsTable) { }
 
     // The results: shown, not typed into (a pasted number still reaches them).
     static constexpr bool ReadOnly(int field) { return field >= Index && field != OpticalPath; }
 
     // The model, SI. The medium is an item of the medium drop-down.
     struct TModel {
-        double TBP = 0.441;     // time-bandwidth product of the shape
-        double lambda0 = 8e-7;  // central wavelength (vacuum), m
-        double dnu = 4.41e13;   // spectral width as a frequency width, Hz
-        double kAC = 0.7071;    // pulse to autocorrelation width
-        double n = 1;           // index at lambda0
-        double L = 0.01;        // thickness, m
-        double GV = 0;          // group velocity, m/s
-        double GVD = 0;         // group-velocity dispersion, s^2/m
-        double tauC = 0;        // duration after the plate, s
+        double TBP = 0.441;    // time-bandwidth product of the shape
+        double lambda0 = 8e-7; // central wavelength (vacuum), m
+        double dnu = 4.41e13;  // spectral width as a frequency width, Hz
+        double kAC = 0.7071;   // pulse to autocorrelation width
+        double n = 1;          // index at lambda0
+        double L = 0.01;       // thickness, m
+        double GV = 0;         // group velocity, m/s
+        double GVD = 0;        // group-velocity dispersion, s^2/m
+        double tauC = 0;       // duration after the plate, s
         int shape = Gaussian;
         int medium = static_cast<int>(TGlass::BK7);
     };

@@ -28,7 +28,7 @@ TPlotData PulstrainsPlot(const TPulstrainsSheet& sheet)
 
     TPlotChart chart;
     chart.title = "three consecutive " + shape + " pulses of " + ShownWithUnit(sheet, S::Duration) + ", " +
-                  ShownWithUnit(sheet, S::Period) + " apart";
+        ShownWithUnit(sheet, S::Period) + " apart";
     chart.x.title = WithUnit("time", periodField.UnitName());
     chart.y.title = "intensity (% of peak)";
     chart.y.lower = 0;

@@ -22,9 +22,15 @@ using S = TRefractionSheet;
 
 // The hint of each field's edit box, by field number.
 constexpr const char* FieldHints[] = {
-    "wavelength", "index of refraction", "angle of incidence or refraction", "angle of refraction or incidence",
-    "reflectivity of p-polarization", "transmission of p-polarization", "reflectivity for s-polarization",
-    "transmission of s-polarization", "Brewster's angle",
+    "wavelength",
+    "index of refraction",
+    "angle of incidence or refraction",
+    "angle of refraction or incidence",
+    "reflectivity of p-polarization",
+    "transmission of p-polarization",
+    "reflectivity for s-polarization",
+    "transmission of s-polarization",
+    "Brewster's angle",
 };
 static_assert(std::size(FieldHints) == RefractionTable.size());
 
@@ -51,8 +57,9 @@ QLabel* Panel(QWidget* parent, const char* name, const QString& caption)
 } // namespace
 
 TRefractionForm::TRefractionForm(TCalculatorInput& calculator)
-    : TToolWindow(calculator, {QStringLiteral("refraction at plane surface"), QStringLiteral("refractioncalculations1"),
-                               NarrowInfoShownMargin, NarrowInfoHiddenMargin})
+    : TToolWindow(calculator,
+                  {QStringLiteral("refraction at plane surface"), QStringLiteral("refractioncalculations1"),
+                   NarrowInfoShownMargin, NarrowInfoHiddenMargin})
 {
     BindSheet(sheet);
     for (int field = 0; field < sheet.FieldCount(); ++field)
@@ -84,10 +91,10 @@ TRefractionForm::TRefractionForm(TCalculatorInput& calculator)
             {LayoutGroup(QStringLiteral("index calculation"),
                          {{LayoutControl(ComboBox2, QStringLiteral("glass type")),
                            WithSymbol(LayoutField(S::Wavelength, QStringLiteral("wavelength")), "λ")}})},
-            {LayoutGroup(QStringLiteral("refraction parameters"),
-                         {{LayoutField(S::RefractiveIndex, QStringLiteral("refractive index")),
-                           WithSymbol(LayoutField(S::BrewsterAngle, QStringLiteral("Brewster's angle")),
-                                      "α<sub>B</sub>")}})},
+            {LayoutGroup(
+                QStringLiteral("refraction parameters"),
+                {{LayoutField(S::RefractiveIndex, QStringLiteral("refractive index")),
+                  WithSymbol(LayoutField(S::BrewsterAngle, QStringLiteral("Brewster's angle")), "α<sub>B</sub>")}})},
         }),
         LayoutText(QStringLiteral("ray tracing"), QStringLiteral("RayTracingText")),
         LayoutColumns({
@@ -170,7 +177,9 @@ void TRefractionForm::PlacePanels()
 {
     if (!vacuumGroup_)
         return; // placed when the window is first shown
-    const auto area = [this](const QWidget* widget) { return QRect(widget->mapTo(this, QPoint(0, 0)), widget->size()); };
+    const auto area = [this](const QWidget* widget) {
+        return QRect(widget->mapTo(this, QPoint(0, 0)), widget->size());
+    };
     Panel1->setGeometry(area(vacuumGroup_));
     Panel2->setGeometry(area(pGroup_).united(area(sGroup_)));
 }

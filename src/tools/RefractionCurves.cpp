@@ -52,7 +52,8 @@ TPlotData RefractionPlot(const TRefractionSheet& sheet)
     const std::string angleUnit = angleField.UnitName();
 
     TPlotChart chart;
-    chart.title = "reflectance from the vacuum and from the glass side, n = " + FieldAmount(sheet.Field(S::RefractiveIndex));
+    chart.title =
+        "reflectance from the vacuum and from the glass side, n = " + FieldAmount(sheet.Field(S::RefractiveIndex));
     chart.x.title = AxisTitle("angle of incidence", angleUnit);
     chart.x.lower = 0;
     chart.x.upper = std::numbers::pi / 2 / angleFactor;
@@ -62,7 +63,7 @@ TPlotData RefractionPlot(const TRefractionSheet& sheet)
 
     const TReflectanceCurves curves = ReflectanceCurves(sheet.n);
     const auto addCurve = [&](const char* name, const std::vector<double>& values) {
-        TPlotCurve curve{name, {}};
+        TPlotCurve curve {name, {}};
         for (std::size_t i = 0; i < curves.angle.size(); ++i)
             curve.points.push_back({curves.angle[i] / angleFactor, values[i] / fractionFactor});
         chart.curves.push_back(std::move(curve));
@@ -73,13 +74,11 @@ TPlotData RefractionPlot(const TRefractionSheet& sheet)
     addCurve("s (glass)", curves.glassS);
 
     const double critical = CriticalAngle(sheet.n);
-    chart.marks.push_back(MarkVertical(BrewsterAngleOf(sheet.n) / angleFactor,
-                                       "Brewster " + FieldAmount(sheet.Field(S::BrewsterAngle))));
-    chart.marks.push_back(MarkVertical(critical / angleFactor,
-                                       "critical " + AmountText(critical / angleFactor, angleUnit,
-                                                                      angleField.Precision())));
-    chart.marks.push_back(MarkVertical(sheet.alpha / angleFactor,
-                                       "α " + FieldAmount(angleField)));
+    chart.marks.push_back(
+        MarkVertical(BrewsterAngleOf(sheet.n) / angleFactor, "Brewster " + FieldAmount(sheet.Field(S::BrewsterAngle))));
+    chart.marks.push_back(MarkVertical(
+        critical / angleFactor, "critical " + AmountText(critical / angleFactor, angleUnit, angleField.Precision())));
+    chart.marks.push_back(MarkVertical(sheet.alpha / angleFactor, "α " + FieldAmount(angleField)));
     TPlotData plot;
     plot.charts.push_back(std::move(chart));
     return plot;

@@ -163,17 +163,26 @@ double TRefractionSheet::ComputeField(int field)
             lambda = WavelengthForIndex([glass](double w) { return GlassIndex(glass, w); }, n);
         }
         return lambda;
-    case RefractiveIndex: return n;
-    case AngleOfIncidence: return alpha;
-    case AngleOfRefraction: return beta;
-    case ReflectionP: return FresnelReflectance(n, alpha).p;
+    case RefractiveIndex:
+        return n;
+    case AngleOfIncidence:
+        return alpha;
+    case AngleOfRefraction:
+        return beta;
+    case ReflectionP:
+        return FresnelReflectance(n, alpha).p;
     // 1 minus the reflectance from the glass side; with alpha and beta
     // related by Snell's law both sides reflect alike.
-    case TransmissionP: return 1 - fromGlass().p;
-    case ReflectionS: return FresnelReflectance(n, alpha).s;
-    case TransmissionS: return 1 - fromGlass().s;
-    case BrewsterAngle: return BrewsterAngleOf(n);
-    default: return 0;
+    case TransmissionP:
+        return 1 - fromGlass().p;
+    case ReflectionS:
+        return FresnelReflectance(n, alpha).s;
+    case TransmissionS:
+        return 1 - fromGlass().s;
+    case BrewsterAngle:
+        return BrewsterAngleOf(n);
+    default:
+        return 0;
     }
 }
 

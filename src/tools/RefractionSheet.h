@@ -65,11 +65,18 @@ class TRefractionSheet : public TToolSheet {
 public:
     // Field numbers.
     enum : int {
-        Wavelength, RefractiveIndex, AngleOfIncidence, AngleOfRefraction,
-        ReflectionP, TransmissionP, ReflectionS, TransmissionS, BrewsterAngle
+        Wavelength,
+        RefractiveIndex,
+        AngleOfIncidence,
+        AngleOfRefraction,
+        ReflectionP,
+        TransmissionP,
+        ReflectionS,
+        TransmissionS,
+        BrewsterAngle
     };
 
-    TRefractionSheet() : TToolSheet(RefractionTable) {}
+    TRefractionSheet() : TToolSheet(RefractionTable) { }
 
     // The model: the glass index, the angle of incidence in vacuum and of
     // refraction in the glass (rad), and the vacuum wavelength (m) at which

@@ -44,8 +44,8 @@ TPlotChart RegionChart(const TConversionSheet& sheet, double shortest, double lo
     const std::string regions = sheet.RegionText().empty() ? std::string() : sheet.RegionText().substr(1);
 
     TPlotChart chart;
-    chart.title = "spectral position " + FieldAmount(wavelengthField) +
-                  (regions.empty() ? std::string() : ": " + regions);
+    chart.title =
+        "spectral position " + FieldAmount(wavelengthField) + (regions.empty() ? std::string() : ": " + regions);
     chart.x.title = AxisTitle("wavelength", unit);
     chart.x.logarithmic = logarithmic;
     chart.x.lower = shortest * shown;

@@ -96,7 +96,8 @@ TQuorbelWindows& GuiTest::Start()
     };
     windows_->Rechner->show();
     // On a first start the about window takes over at the first activation.
-    EXPECT_TRUE(QTest::qWaitFor([this] { return windows_->Rechner->isActiveWindow() || windows_->Form2->isVisible(); }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return windows_->Rechner->isActiveWindow() || windows_->Form2->isVisible(); }));
     return *windows_;
 }
 

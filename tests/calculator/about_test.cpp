@@ -107,7 +107,11 @@ TEST_F(GuiTest, HelpOpensAtTheFeaturesFromAnywhere)
     };
     const TStart starts[] = {
         {"hidden", [&] { about.hide(); }},
-        {"open at the end", [&] { about.show(); ScrollToEnd(about); }},
+        {"open at the end",
+         [&] {
+             about.show();
+             ScrollToEnd(about);
+         }},
         {"open at the maker", [&] { about.ShowTopic("About Varnex"); }},
     };
     const std::function<void()> helps[] = {

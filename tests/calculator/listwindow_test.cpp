@@ -76,8 +76,9 @@ TEST_F(GuiTest, VariablesAreListedSortedByNameAndSavedInStoreOrder)
               QStringList({"averylongn:=5", "b:=0.33333333333333", "radius:=2", "x:=4", "x1:=3"}));
 
     QTest::mouseClick(windows.Form4->BitBtn3, Qt::LeftButton);
-    EXPECT_EQ(ReadFile("variable.lst"), "set radius:=2\r\nset x1:=3\r\nset b:=0.33333333333333\r\nset x:=4\r\n"
-                                        "set averylongn:=5\r\n");
+    EXPECT_EQ(ReadFile("variable.lst"),
+              "set radius:=2\r\nset x1:=3\r\nset b:=0.33333333333333\r\nset x:=4\r\n"
+              "set averylongn:=5\r\n");
     EXPECT_EQ(ReadFile("function.lst"), "<missing>"); // each window saves its own file only
 }
 
@@ -254,8 +255,9 @@ TEST_F(GuiTest, SaveThatCannotWriteLeavesTheFileAndSaysWhy)
     QTest::mouseClick(windows.Form3->BitBtn3, Qt::LeftButton);
     EXPECT_TRUE(QFileInfo("variable.lst").isDir());
     EXPECT_EQ(ReadFile("function.lst"), "function old(x):=x\r\n");
-    EXPECT_EQ(faults_, QStringList({"Could not save variable.lst: " + reason(EISDIR),
-                                    "Could not save function.lst: " + reason(EACCES)}));
+    EXPECT_EQ(faults_,
+              QStringList({"Could not save variable.lst: " + reason(EISDIR),
+                           "Could not save function.lst: " + reason(EACCES)}));
     EXPECT_EQ(Lines(windows.Form4->ListBox1), QStringList({"x:=1"}));
 }
 

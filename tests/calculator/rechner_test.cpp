@@ -107,7 +107,8 @@ TEST_F(GuiTest, ResultCanBeExtendedByTypingWhenAutoselectIsOff)
 TEST_F(GuiTest, StartsWithWelcomeLinesAndTheHintSelectedInTheInputLine)
 {
     Start();
-    EXPECT_EQ(History(), QStringList({"Welcome to Quorbel !", "", "press the Quorbel button for help and more info...", ""}));
+    EXPECT_EQ(History(),
+              QStringList({"Welcome to Quorbel !", "", "press the Quorbel button for help and more info...", ""}));
     EXPECT_EQ(Rechner().Edit1->text(), "enter calculations here...");
     EXPECT_EQ(Rechner().Edit1->selectedText(), "enter calculations here...");
     EXPECT_TRUE(Rechner().Edit1->hasFocus());
@@ -357,12 +358,8 @@ TEST_F(GuiTest, PastedLineBreaksAreDroppedAtTheEndAndSpacedInside)
         int caretAfter;
     };
     const Case cases[] = {
-        {"", 0, "42\r\n", "42", 2},
-        {"1+", 2, "2\n", "1+2", 3},
-        {"(*3)", 1, "2\r\n\r\n", "(2*3)", 2},
-        {"", 0, "1+\r\n2\n", "1+ 2", 4},
-        {"7", 1, "\n", "7", 1},
-        {"7", 0, "\r", "7", 0},
+        {"", 0, "42\r\n", "42", 2},      {"1+", 2, "2\n", "1+2", 3}, {"(*3)", 1, "2\r\n\r\n", "(2*3)", 2},
+        {"", 0, "1+\r\n2\n", "1+ 2", 4}, {"7", 1, "\n", "7", 1},     {"7", 0, "\r", "7", 0},
     };
     for (TInputLine* edit : {Rechner().Edit1, windows.Form5->Edit1}) {
         for (const Case& c : cases) {

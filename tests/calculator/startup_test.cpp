@@ -90,7 +90,6 @@ TEST_F(GuiTest, ToggleItemsAndButtonsFollowTheirWindows)
         EXPECT_FALSE(c.window->isVisible());
         EXPECT_FALSE(c.button->isChecked());
     }
-
 }
 
 TEST_F(GuiTest, EveryToolWindowHasItsToggle)
@@ -199,8 +198,9 @@ TEST_F(GuiTest, MiniModeHandsItsLineToTheMainWindowAndBack)
     QTest::mouseClick(mini.BitBtn1, Qt::LeftButton);
     EXPECT_FALSE(mini.isVisible());
     EXPECT_TRUE(Rechner().isVisible());
-    EXPECT_EQ(NewHistory(), QStringList({"2+3", "5", "1/0", "error: division by zero.", "function sq(x):=x^2",
-                                         "definition ok.", "sq(4)", "16"}));
+    EXPECT_EQ(NewHistory(),
+              QStringList({"2+3", "5", "1/0", "error: division by zero.", "function sq(x):=x^2", "definition ok.",
+                           "sq(4)", "16"}));
     // The main line shows what the mini line held, which is what Enter evaluates.
     EXPECT_EQ(Rechner().Edit1->text(), "7*6");
     QTest::keyClick(Rechner().Edit1, Qt::Key_Return);
@@ -325,7 +325,8 @@ TEST_F(GuiTest, QuittingWithChangedDefinitionsOffersToSaveThem)
     answer = TRechner::TSaveAnswer::Discard;
     windows.Form4->show();
     quit();
-    EXPECT_EQ(questions, QStringList({save, save, "There are other Quorbel windows open. Do you really want to quit?"}));
+    EXPECT_EQ(questions,
+              QStringList({save, save, "There are other Quorbel windows open. Do you really want to quit?"}));
     EXPECT_EQ(closed.count(), 3);
     EXPECT_EQ(ReadFile("variable.lst"), "set a:=1\r\n");
     EXPECT_EQ(ReadFile("function.lst"), "<missing>");

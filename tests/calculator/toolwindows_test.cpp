@@ -76,10 +76,9 @@ TEST_F(GuiTest, WindowsWithAMediumShareTheOneIndexDialog)
     const TMediumCase cases[] = {
         {windows.ConversionForm.get(), windows.ConversionForm->MediumMenu, TConversionSheet::Wavelength, "800",
          "533.33333"},
-        {windows.FabryPerotForm.get(), windows.FabryPerotForm->MediumMenu, TFabryPerotSheet::ConfocalFsr,
-         "0.74948115", "0.4996541"},
-        {windows.FocussingForm.get(), windows.FocussingForm->MediumMenu, TFocussingSheet::SpotFwhm, "849.9",
-         "566.6"},
+        {windows.FabryPerotForm.get(), windows.FabryPerotForm->MediumMenu, TFabryPerotSheet::ConfocalFsr, "0.74948115",
+         "0.4996541"},
+        {windows.FocussingForm.get(), windows.FocussingForm->MediumMenu, TFocussingSheet::SpotFwhm, "849.9", "566.6"},
     };
     for (const TMediumCase& c : cases) {
         SCOPED_TRACE(c.window->windowTitle().toStdString());

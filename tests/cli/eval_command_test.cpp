@@ -56,8 +56,9 @@ TEST_F(EvalCommandTest, PrintsTheValueOfEachLine)
 TEST_F(EvalCommandTest, PrintsWhatTheHistoryWouldShowAndGoesOnAfterFaults)
 {
     const EvalRun run = Eval({}, "set x:=2\r\nfunction f(y):=y^2\nf(x)\n1/0\n10^400\n0^3\nx+1\n");
-    EXPECT_EQ(run.out, "2\ndefinition ok.\n4\nerror: division by zero.\n"
-                       "error: Floating point overflow\nerror: Floating point division by zero\n3\n");
+    EXPECT_EQ(run.out,
+              "2\ndefinition ok.\n4\nerror: division by zero.\n"
+              "error: Floating point overflow\nerror: Floating point division by zero\n3\n");
     EXPECT_EQ(run.status, 1);
 }
 
@@ -71,7 +72,10 @@ TEST_F(EvalCommandTest, OptionsShapeTheOutput)
     };
     const Case cases[] = {
         {{"--echo"}, "1+2\n(1\n", "1+2\n3\n(1\nerror: ) expected.\n", 1},
-        {{"--raw"}, "1+2\n2+\nfunction f(x):=x\n1e400\n", "0 0 3\n102 3 -1\n108 0 -1\nFAULT Floating point overflow\n", 1},
+        {{"--raw"},
+         "1+2\n2+\nfunction f(x):=x\n1e400\n",
+         "0 0 3\n102 3 -1\n108 0 -1\nFAULT Floating point overflow\n",
+         1},
         {{"--degrees"}, "sin(30)\n", "0.5\n", 0},
         {{"-e", "1+1", "-e", "set a:=3", "-e", "a*a"}, "99\n", "2\n3\n9\n", 0},
         {{"-e", ""}, "", "error: (,number or function expected.\n", 1},
@@ -85,7 +89,7 @@ TEST_F(EvalCommandTest, OptionsShapeTheOutput)
 
 TEST_F(EvalCommandTest, BadOptionsExitWithStatus2)
 {
-    for (const auto& args : {std::vector<std::string>{"--bogus"}, std::vector<std::string>{"-e"}}) {
+    for (const auto& args : {std::vector<std::string> {"--bogus"}, std::vector<std::string> {"-e"}}) {
         const EvalRun run = Eval(args, "1\n");
         EXPECT_EQ(run.status, 2) << args[0];
         EXPECT_EQ(run.out, "");

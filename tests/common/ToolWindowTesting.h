@@ -4,20 +4,20 @@
 // windows hand it.
 
 #include "CalculatorInput.h"
+#include "QtTestApplication.h"
 #include "ToolWindow.h"
 #include "WindowToggles.h"
-#include "QtTestApplication.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QAction>
 #include <QLineEdit>
 #include <QSet>
-#include <QToolButton>
 #include <QStringList>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ namespace quorbel {
 
 struct TFakeCalculator : TCalculatorInput {
     void InsertIntoInputLine(const QString& text) override { inserted << text; }
-    void SetInputLineText(const QString&) override {}
+    void SetInputLineText(const QString&) override { }
     void BringCalculatorToFront() override { ++broughtToFront; }
     QStringList inserted;
     int broughtToFront = 0;
@@ -72,8 +72,7 @@ inline void Choose(QComboBox* box, int index)
 }
 
 // A control of a window by its objectName; the test fails when there is none.
-template <class Control, class Owner>
-Control* Named(const Owner& owner, const char* name)
+template <class Control, class Owner> Control* Named(const Owner& owner, const char* name)
 {
     auto* control = owner->template findChild<Control*>(QString::fromLatin1(name));
     EXPECT_NE(control, nullptr) << "no control named " << name;
@@ -81,13 +80,11 @@ Control* Named(const Owner& owner, const char* name)
 }
 
 // A field's edit box and unit drop-down by their names ("Edit1", "ComboBox1").
-template <class Owner>
-QLineEdit* EditNamed(const Owner& owner, const char* name)
+template <class Owner> QLineEdit* EditNamed(const Owner& owner, const char* name)
 {
     return Named<QLineEdit>(owner, name);
 }
-template <class Owner>
-QComboBox* BoxNamed(const Owner& owner, const char* name)
+template <class Owner> QComboBox* BoxNamed(const Owner& owner, const char* name)
 {
     return Named<QComboBox>(owner, name);
 }
@@ -116,8 +113,7 @@ inline void ExpectToggleFollowsWindow(TToolWindow& window, const char* itemName)
 
 // Owns the window under test: made by the test's SetUp, destroyed before
 // the engine is.
-template <class Window>
-class TWindowFixture : public QtTest {
+template <class Window> class TWindowFixture : public QtTest {
 protected:
     void TearDown() override
     {

@@ -40,9 +40,8 @@ TEST_F(PatternAutomatonTest, FindsTheLongestMatchWithTiesToTheEarlierPattern)
         int row;
     };
     const Case cases[] = {
-        {"ab", 2, 0},     {"abc", 3, 2},   {"bbc+", 3, 2},  {"ababx!", 5, 2}, {"abab!", 5, 5},
-        {"ab!", 3, 5},    {"   q", 3, 4},  {"(x", 0, -1},   {"", 0, -1},      {"Z", 0, -1},
-        {"\xE4", 0, -1},
+        {"ab", 2, 0},   {"abc", 3, 2}, {"bbc+", 3, 2}, {"ababx!", 5, 2}, {"abab!", 5, 5}, {"ab!", 3, 5},
+        {"   q", 3, 4}, {"(x", 0, -1}, {"", 0, -1},    {"Z", 0, -1},     {"\xE4", 0, -1},
     };
     for (const Case& c : cases) {
         int row = 7;
@@ -71,7 +70,7 @@ TEST_F(PatternAutomatonTest, ReadsPatternsAsLongestMatchWhereTheMatchersAreGreed
     EXPECT_EQ(automaton.Match("delete", row), 6u);
 }
 
-class ScannerAutomatonTest : public EngineTest {};
+class ScannerAutomatonTest : public EngineTest { };
 
 std::vector<std::string> FilesUnder(const std::filesystem::path& folder)
 {
@@ -110,7 +109,7 @@ TEST_F(ScannerAutomatonTest, AgreesWithTheTableOnEveryShortText)
     // Every character the rows name, one of each class they do not, and the
     // ones where rows compete: all texts of up to four of them.
     const std::string alphabet = "()+-*/;^:=@ .,e0x_adlst\xE4#";
-    std::vector<std::string> texts{""};
+    std::vector<std::string> texts {""};
     for (int length = 1; length <= 4; ++length) {
         std::vector<std::string> longer;
         for (const std::string& text : texts)
@@ -120,8 +119,8 @@ TEST_F(ScannerAutomatonTest, AgreesWithTheTableOnEveryShortText)
             ASSERT_TRUE(ScannersAgree(text)) << '"' << text << '"';
         texts = std::move(longer);
     }
-    for (const char* text : {"delete", "deletes", "function", "functio", "arcsin", "arccos", "arctan", "arcta",
-                             "sqrt", "exp", "ln", "log", "cos", "tan", "pi", "1e+5", "1.5e-", "9e999", "set"})
+    for (const char* text : {"delete", "deletes", "function", "functio", "arcsin", "arccos", "arctan", "arcta", "sqrt",
+                             "exp", "ln", "log", "cos", "tan", "pi", "1e+5", "1.5e-", "9e999", "set"})
         EXPECT_TRUE(ScannersAgree(text)) << text;
 }
 

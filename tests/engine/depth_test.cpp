@@ -35,7 +35,7 @@ std::string Repeat(const std::string& piece, std::size_t times)
     return text;
 }
 
-class DepthTest : public EngineTest {};
+class DepthTest : public EngineTest { };
 
 TEST_F(DepthTest, NestingUpToTheLimitEvaluatesEvenOnASmallStack)
 {

@@ -5,7 +5,7 @@
 namespace quorbel {
 namespace {
 
-class EvaluationTest : public EngineTest {};
+class EvaluationTest : public EngineTest { };
 
 struct Case {
     const char* line;
@@ -15,10 +15,21 @@ struct Case {
 TEST_F(EvaluationTest, PowersFollowTheirThreeRules)
 {
     const Case cases[] = {
-        {"2^3", "8"},       {"(-2)^3", "-8"},       {"(-2)^2", "4"},        {"(-8)^(1/3)", "error 5@0"},
-        {"0^2", "0"},       {"0^0", "error 5@0"},   {"0^0.5", "error 5@0"}, {"0^(-1)", "error 5@0"},
-        {"2^10", "1024"},   {"2^0.5", "1.4142135623731"}, {"(-2)^(-1)", "error 5@0"},
-        {"(-1)^1e300", "1"}, {"(-3)^5", "-243"},    {"10^-400", "0"},       {"0.5^2000", "0"},
+        {"2^3", "8"},
+        {"(-2)^3", "-8"},
+        {"(-2)^2", "4"},
+        {"(-8)^(1/3)", "error 5@0"},
+        {"0^2", "0"},
+        {"0^0", "error 5@0"},
+        {"0^0.5", "error 5@0"},
+        {"0^(-1)", "error 5@0"},
+        {"2^10", "1024"},
+        {"2^0.5", "1.4142135623731"},
+        {"(-2)^(-1)", "error 5@0"},
+        {"(-1)^1e300", "1"},
+        {"(-3)^5", "-243"},
+        {"10^-400", "0"},
+        {"0.5^2000", "0"},
         {"0^3", "error: Floating point division by zero"},
         {"0^1", "error: Floating point division by zero"},
         {"10^400", "error: Floating point overflow"},
@@ -63,12 +74,8 @@ TEST_F(EvaluationTest, AnglesInDegrees)
 {
     Degrees = true;
     const Case cases[] = {
-        {"sin(30)", "0.5"},
-        {"cos(60)", "0.5"},
-        {"arcsin(1)", "90"},
-        {"arccos(0)", "90"},
-        {"arctan(1)", "45"},
-        {"tan(45)", "1"},
+        {"sin(30)", "0.5"},  {"cos(60)", "0.5"},  {"arcsin(1)", "90"},
+        {"arccos(0)", "90"}, {"arctan(1)", "45"}, {"tan(45)", "1"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Outcome(c.line), c.outcome) << c.line;

@@ -48,15 +48,10 @@ TEST(FormatTest, GeneralFormatRoundsHalvesAwayFromZeroOnTheExactValue)
         const char* text;
     };
     const Case cases[] = {
-        {0.125L, 2, "0.13"},
-        {-0.125L, 2, "-0.13"},
-        {2.5L, 1, "3"},
+        {0.125L, 2, "0.13"},  {-0.125L, 2, "-0.13"},        {2.5L, 1, "3"},
         {0.15, 1, "0.1"}, // the double nearest 0.15 lies below it
-        {1234.5L, 4, "1235"},
-        {1234.5L, 3, "1.23E3"},
-        {9.5L, 1, "1E1"},
-        {1e-5L, 5, "1E-5"},
-        {1.5e-4932L, 3, "1.5E-4932"},
+        {1234.5L, 4, "1235"}, {1234.5L, 3, "1.23E3"},       {9.5L, 1, "1E1"},
+        {1e-5L, 5, "1E-5"},   {1.5e-4932L, 3, "1.5E-4932"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatGeneral(c.value, c.digits), c.text) << static_cast<double>(c.value) << " to " << c.digits;

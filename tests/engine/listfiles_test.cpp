@@ -52,13 +52,11 @@ TEST_F(ListFilesTest, FunctionsComeBackInReverseOrderOfTheFile)
     for (const char* line : {"function a(x):=x+1", "function b(x;y):=x*y-y", "function c(x):=-(x^2)"})
         ASSERT_EQ(EvaluateExpression(line).code, 108);
     ASSERT_TRUE(SaveFunctions());
-    EXPECT_EQ(ReadFile(FunctionListFile),
-              "function c(x):=-(x^2)\r\nfunction b(x;y):=x*y-y\r\nfunction a(x):=x+1\r\n");
+    EXPECT_EQ(ReadFile(FunctionListFile), "function c(x):=-(x^2)\r\nfunction b(x;y):=x*y-y\r\nfunction a(x):=x+1\r\n");
 
     Restart();
     ASSERT_TRUE(SaveFunctions());
-    EXPECT_EQ(ReadFile(FunctionListFile),
-              "function a(x):=x+1\r\nfunction b(x;y):=x*y-y\r\nfunction c(x):=-(x^2)\r\n");
+    EXPECT_EQ(ReadFile(FunctionListFile), "function a(x):=x+1\r\nfunction b(x;y):=x*y-y\r\nfunction c(x):=-(x^2)\r\n");
     EXPECT_EQ(EvaluateExpression("b(2;3)").value, 3.0);
 }
 
@@ -80,14 +78,14 @@ TEST_F(ListFilesTest, AnyLineEndAndBadLinesAreTakenInStride)
                               "\r\n"
                               "set big:=1e400\r\n"
                               "set zero:=0^3\r\n"s +
-                              "set d:=4\0junk\r\n"s + "set " + std::string(100000, 'e') + ":=5\r\n" +
-                              std::string(3000000, '(') + "\r\n" + "set \xFF\xFE:=6\r\n" + "set last:=7";
+        "set d:=4\0junk\r\n"s + "set " + std::string(100000, 'e') + ":=5\r\n" + std::string(3000000, '(') + "\r\n" +
+        "set \xFF\xFE:=6\r\n" + "set last:=7";
     WriteFile(VariableListFile, lines);
     EXPECT_TRUE(LoadListFile(VariableListFile));
     std::vector<std::string> names;
     for (const TVariable& v : Variables)
         names.push_back(VariableListLine(v));
-    EXPECT_EQ(names, (std::vector<std::string>{"a:=1", "b:=2", "c:=3", "d:=4", "eeeeeeeeee:=5", "last:=7"}));
+    EXPECT_EQ(names, (std::vector<std::string> {"a:=1", "b:=2", "c:=3", "d:=4", "eeeeeeeeee:=5", "last:=7"}));
 }
 
 TEST_F(ListFilesTest, MissingFilesAreSkippedSilently)
@@ -105,10 +103,10 @@ TEST_F(ListFilesTest, SavingReplacesTheFileWholeAndKeepsItsPermissions)
     EvaluateExpression("set x:=2");
     ASSERT_TRUE(SaveVariables());
     EXPECT_EQ(ReadFile(VariableListFile), "set x:=2\r\n");
-    struct stat info {};
+    struct stat info { };
     ASSERT_EQ(::stat(VariableListFile, &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
-    EXPECT_EQ(FileNames(), (std::vector<std::string>{"variable.lst"}));
+    EXPECT_EQ(FileNames(), (std::vector<std::string> {"variable.lst"}));
 
     // An empty store writes an empty file.
     Variables.Clear();
@@ -123,7 +121,7 @@ TEST_F(ListFilesTest, AFailedSaveLeavesNoTraceAndReportsIt)
     EXPECT_FALSE(SaveVariables());
     EXPECT_TRUE(std::filesystem::is_directory(VariableListFile));
     EXPECT_FALSE(SaveVariables("no-such-directory/variable.lst"));
-    EXPECT_EQ(FileNames(), (std::vector<std::string>{"variable.lst"}));
+    EXPECT_EQ(FileNames(), (std::vector<std::string> {"variable.lst"}));
 }
 
 TEST_F(ListFilesTest, ASymbolicLinkIsSavedThroughAndStaysALink)
@@ -140,7 +138,7 @@ TEST_F(ListFilesTest, ASymbolicLinkIsSavedThroughAndStaysALink)
     EXPECT_TRUE(std::filesystem::is_symlink(FunctionListFile));
     EXPECT_EQ(ReadFile("lists/mine.lst"), "set x:=2\r\n");
     EXPECT_EQ(ReadFile("lists/new.lst"), "function f(x):=x\r\n");
-    EXPECT_EQ(FileNames(), (std::vector<std::string>{"function.lst", "lists", "variable.lst"}));
+    EXPECT_EQ(FileNames(), (std::vector<std::string> {"function.lst", "lists", "variable.lst"}));
 }
 
 TEST_F(ListFilesTest, AReadOnlyFileIsNotReplaced)
@@ -152,7 +150,7 @@ TEST_F(ListFilesTest, AReadOnlyFileIsNotReplaced)
     EXPECT_FALSE(result);
     EXPECT_EQ(result.reason, std::generic_category().message(EACCES));
     EXPECT_EQ(ReadFile(VariableListFile), "set old:=1\r\n");
-    EXPECT_EQ(FileNames(), (std::vector<std::string>{"variable.lst"}));
+    EXPECT_EQ(FileNames(), (std::vector<std::string> {"variable.lst"}));
 }
 
 TEST_F(ListFilesTest, AFileInADirectoryWithoutRoomForATemporaryIsWrittenInPlace)
@@ -180,7 +178,7 @@ TEST_F(ListFilesTest, AFileInADirectoryWithoutRoomForATemporaryIsWrittenInPlace)
     EXPECT_EQ(WEXITSTATUS(status), 0); // variables written, functions refused
     EXPECT_EQ(ReadFile(VariableListFile), "set x:=2\r\n");
     EXPECT_EQ(ReadFile(FunctionListFile), "function old(x):=x\r\n");
-    EXPECT_EQ(FileNames(), (std::vector<std::string>{"function.lst", "variable.lst"}));
+    EXPECT_EQ(FileNames(), (std::vector<std::string> {"function.lst", "variable.lst"}));
 }
 
 TEST_F(ListFilesTest, ASaveRemovesTheTemporariesAnInterruptedSaveOfTheSameFileLeft)
@@ -191,7 +189,7 @@ TEST_F(ListFilesTest, ASaveRemovesTheTemporariesAnInterruptedSaveOfTheSameFileLe
     EvaluateExpression("set x:=2");
     ASSERT_TRUE(SaveVariables());
     EXPECT_EQ(FileNames(),
-              (std::vector<std::string>{".quorbel-save-function.lst-a1B2c3", ".quorbel-save-notes", "variable.lst"}));
+              (std::vector<std::string> {".quorbel-save-function.lst-a1B2c3", ".quorbel-save-notes", "variable.lst"}));
 }
 
 TEST_F(ListFilesTest, ChangesCountFromTheLastReadingOrSaving)

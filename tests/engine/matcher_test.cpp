@@ -68,7 +68,7 @@ TEST_F(MatcherTest, MalformedPatternUsesUpItsHandleAndReportsWhere)
         std::uint32_t error;
     };
     const ErrorCase cases[] = {
-        {"(ab", 2 * 256 + ')'},  // group never closed; plain characters are not counted
+        {"(ab", 2 * 256 + ')'},   // group never closed; plain characters are not counted
         {"\"abc", 5 * 256 + '"'}, // literal never closed
         {"[ab", 2 * 256 + ']'},   // choice never closed
         {"a-", 2 * 256 + 255},    // range without upper end

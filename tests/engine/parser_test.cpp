@@ -24,28 +24,12 @@ protected:
 TEST_F(ParserTest, SyntaxErrorsReportCodeAndPosition)
 {
     Run({
-        {"", "error 102@1"},
-        {"   ", "error 102@4"},
-        {"(1", "error 100@3"},
-        {"(1)#", "error 100@3"},
-        {"1+)", "error 102@3"},
-        {"1+", "error 102@3"},
-        {"2+", "error 102@3"},
-        {"1 2", "error 103@3"},
-        {"2(3)", "error 103@2"},
-        {"1+#", "error 102@2"},
-        {"#", "error 102@0"},
-        {"   #", "error 102@3"},
-        {"(#", "error 102@1"},
-        {"del x", "error 102@3"},
-        {"delete", "error 102@6"},
-        {"sin x", "error 107@6"},
-        {"2*", "error 102@3"},
-        {"*2", "error 102@1"},
-        {"x:=1", "error 107@3"},
-        {":1", "error 102@0"},
-        {"function", "error 104@9"},
-        {"set", "error 104@4"},
+        {"", "error 102@1"},         {"   ", "error 102@4"},   {"(1", "error 100@3"},     {"(1)#", "error 100@3"},
+        {"1+)", "error 102@3"},      {"1+", "error 102@3"},    {"2+", "error 102@3"},     {"1 2", "error 103@3"},
+        {"2(3)", "error 103@2"},     {"1+#", "error 102@2"},   {"#", "error 102@0"},      {"   #", "error 102@3"},
+        {"(#", "error 102@1"},       {"del x", "error 102@3"}, {"delete", "error 102@6"}, {"sin x", "error 107@6"},
+        {"2*", "error 102@3"},       {"*2", "error 102@1"},    {"x:=1", "error 107@3"},   {":1", "error 102@0"},
+        {"function", "error 104@9"}, {"set", "error 104@4"},
     });
 }
 
@@ -175,13 +159,8 @@ TEST_F(ParserTest, DefinitionsReturnTheDocumentedValues)
         std::uint16_t position;
     };
     const ValueCase cases[] = {
-        {"1+2", 3.0, 0, 0},
-        {"set a:=5", 5.0, 0, 0},
-        {"function f(x):=x^2", -1.0, 108, 0},
-        {"1/0", 0.0, 2, 0},
-        {"2+", -1.0, 102, 3},
-        {"", -1.0, 102, 1},
-        {"set b:=1/0", -1.0, 2, 0},
+        {"1+2", 3.0, 0, 0},   {"set a:=5", 5.0, 0, 0}, {"function f(x):=x^2", -1.0, 108, 0}, {"1/0", 0.0, 2, 0},
+        {"2+", -1.0, 102, 3}, {"", -1.0, 102, 1},      {"set b:=1/0", -1.0, 2, 0},
     };
     for (const ValueCase& c : cases) {
         const EvalResult r = EvaluateExpression(c.line);

@@ -9,7 +9,7 @@
 namespace quorbel {
 namespace {
 
-class ScannerTest : public EngineTest {};
+class ScannerTest : public EngineTest { };
 
 struct TokenCase {
     const char* text;

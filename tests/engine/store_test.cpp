@@ -29,11 +29,11 @@ TEST_F(StoreTest, VariablesKeepTheOrderOfTheirFirstDefinition)
 {
     for (const char* line : {"set b:=1", "set a:=2", "set c:=3", "set a:=20", "set Radius:=2"})
         EvaluateExpression(line);
-    EXPECT_EQ(VariableLines(), (std::vector<std::string>{"b:=1", "a:=20", "c:=3", "radius:=2"}));
+    EXPECT_EQ(VariableLines(), (std::vector<std::string> {"b:=1", "a:=20", "c:=3", "radius:=2"}));
 
     Variables.DeleteVariable("a");
     Variables.DeleteVariable("nothing");
-    EXPECT_EQ(VariableLines(), (std::vector<std::string>{"b:=1", "c:=3", "radius:=2"}));
+    EXPECT_EQ(VariableLines(), (std::vector<std::string> {"b:=1", "c:=3", "radius:=2"}));
     EvaluateExpression("set a:=4");
     EXPECT_EQ(VariableLines().back(), "a:=4");
 }
@@ -45,21 +45,21 @@ TEST_F(StoreTest, DeletingTheOnlyVariableLeavesAnEmptyStoreThatStillWorks)
     EXPECT_TRUE(Variables.empty());
     EXPECT_EQ(Outcome("x"), "error 107@2");
     EvaluateExpression("set y:=2");
-    EXPECT_EQ(VariableLines(), (std::vector<std::string>{"y:=2"}));
+    EXPECT_EQ(VariableLines(), (std::vector<std::string> {"y:=2"}));
 }
 
 TEST_F(StoreTest, FunctionsAreListedNewestFirstAndARedefinitionMovesToTheFront)
 {
     for (const char* line : {"function a(x):=x", "function b(x):=x", "function c(x):=x"})
         ASSERT_EQ(EvaluateExpression(line).code, 108);
-    EXPECT_EQ(FunctionNames(), (std::vector<std::string>{"c", "b", "a"}));
+    EXPECT_EQ(FunctionNames(), (std::vector<std::string> {"c", "b", "a"}));
     ASSERT_EQ(EvaluateExpression("function a(y):=2*y").code, 108);
-    EXPECT_EQ(FunctionNames(), (std::vector<std::string>{"a", "c", "b"}));
+    EXPECT_EQ(FunctionNames(), (std::vector<std::string> {"a", "c", "b"}));
     EXPECT_EQ(Outcome("a(3)"), "6");
 
     Functions.DeleteFunction("c");
     Functions.DeleteFunction("zz");
-    EXPECT_EQ(FunctionNames(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(FunctionNames(), (std::vector<std::string> {"a", "b"}));
     EXPECT_EQ(Outcome("c(1)"), "error 107@2");
 }
 
@@ -94,9 +94,9 @@ TEST_F(StoreTest, StoresHandOverTheNamesTheyChangedSinceTheLastLook)
     Variables.DeleteVariable("nothing");
     Functions.DeleteFunction("g");
     EXPECT_TRUE(taken(Variables));
-    EXPECT_EQ(names, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(names, (std::vector<std::string> {"a", "b"}));
     EXPECT_TRUE(taken(Functions));
-    EXPECT_EQ(names, (std::vector<std::string>{"f", "g"}));
+    EXPECT_EQ(names, (std::vector<std::string> {"f", "g"}));
     EXPECT_TRUE(taken(Variables));
     EXPECT_EQ(names, std::vector<std::string>());
 

@@ -25,7 +25,7 @@ inline constexpr std::array<TFieldSpec, 7> LensTable = {{
 
 class TLensSheet : public TToolSheet {
 public:
-    TLensSheet() : TToolSheet(LensTable) {}
+    TLensSheet() : TToolSheet(LensTable) { }
 
     double f = 0.1, D = 0.025, T = 0.9, theta = 0;
     std::vector<std::string> calls;
@@ -42,26 +42,48 @@ protected:
     {
         calls.push_back("V" + std::to_string(field));
         switch (field) {
-        case 0: f = v; break;
-        case 1: if (v > 0) f = 1 / v; break; // a diverging power is not taken
-        case 2: f = v * D; break;
-        case 3: D = v; break;
-        case 4: T = v; break;
-        case 5: T = 1 - v; break;
-        case 6: theta = v; break;
+        case 0:
+            f = v;
+            break;
+        case 1:
+            if (v > 0)
+                f = 1 / v;
+            break; // a diverging power is not taken
+        case 2:
+            f = v * D;
+            break;
+        case 3:
+            D = v;
+            break;
+        case 4:
+            T = v;
+            break;
+        case 5:
+            T = 1 - v;
+            break;
+        case 6:
+            theta = v;
+            break;
         }
     }
     double ComputeField(int field) override
     {
         calls.push_back("R" + std::to_string(field));
         switch (field) {
-        case 0: return f;
-        case 1: return 1 / f;
-        case 2: return f / D;
-        case 3: return D;
-        case 4: return T;
-        case 5: return 1 - T;
-        default: return theta;
+        case 0:
+            return f;
+        case 1:
+            return 1 / f;
+        case 2:
+            return f / D;
+        case 3:
+            return D;
+        case 4:
+            return T;
+        case 5:
+            return 1 - T;
+        default:
+            return theta;
         }
     }
 };

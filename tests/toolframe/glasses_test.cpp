@@ -18,13 +18,19 @@ TEST(Glasses, GiveTheIndicesOfTheFiveGlassesAndOfAir)
     // The Sellmeier formula worked out independently, in double precision;
     // BK7 also agrees with the maker's published indices (nd = 1.51680).
     const Case cases[] = {
-        {TGlass::BK7, 800e-9, "1.5107762"},         {TGlass::FusedSilica, 800e-9, "1.4533173"},
-        {TGlass::BK7, 587.5618e-9, "1.5168"},      {TGlass::FusedSilica, 587.56e-9, "1.4584638"},
-        {TGlass::F2, 587.56e-9, "1.6200403"},       {TGlass::SF10, 587.56e-9, "1.7282505"},
-        {TGlass::SF11, 587.56e-9, "1.7847201"},     {TGlass::F2, 800e-9, "1.6083866"},
-        {TGlass::SF10, 800e-9, "1.711238"},         {TGlass::SF11, 800e-9, "1.7647535"},
+        {TGlass::BK7, 800e-9, "1.5107762"},
+        {TGlass::FusedSilica, 800e-9, "1.4533173"},
+        {TGlass::BK7, 587.5618e-9, "1.5168"},
+        {TGlass::FusedSilica, 587.56e-9, "1.4584638"},
+        {TGlass::F2, 587.56e-9, "1.6200403"},
+        {TGlass::SF10, 587.56e-9, "1.7282505"},
+        {TGlass::SF11, 587.56e-9, "1.7847201"},
+        {TGlass::F2, 800e-9, "1.6083866"},
+        {TGlass::SF10, 800e-9, "1.711238"},
+        {TGlass::SF11, 800e-9, "1.7647535"},
         // BK7 against the maker's data sheet at the F and C lines.
-        {TGlass::BK7, 486.1327e-9, "1.5223763"},    {TGlass::BK7, 656.2725e-9, "1.5143223"},
+        {TGlass::BK7, 486.1327e-9, "1.5223763"},
+        {TGlass::BK7, 656.2725e-9, "1.5143223"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatGeneral(GlassIndex(c.glass, c.wavelength), 8), c.index) << GlassName(c.glass);

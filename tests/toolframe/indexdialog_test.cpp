@@ -39,8 +39,8 @@ TEST_F(IndexDialogTest, EnablesOkForPlainNumbersFromOneUp)
         bool enabled;
     };
     const Case cases[] = {
-        {"1.5", true},   {"1,5", false}, {"1", true},     {"0.99", false}, {"1e1", true}, {"2*3", false},
-        {"pi", false},   {"", false},    {"-1.5", false}, {"1.5x", false}, {"1.", true},
+        {"1.5", true}, {"1,5", false}, {"1", true},     {"0.99", false}, {"1e1", true}, {"2*3", false},
+        {"pi", false}, {"", false},    {"-1.5", false}, {"1.5x", false}, {"1.", true},
     };
     for (const Case& c : cases) {
         Type(QString::fromLatin1(c.text));
@@ -145,11 +145,11 @@ TEST_F(MediumMenuTest, FabryPerotStyle)
     EXPECT_EQ(menu->vacuum1->text(), "vacuum (n=1)");
     EXPECT_EQ(menu->airn10002931->text(), "air (n=1.000277)");
     EXPECT_EQ(menu->userdefined1->text(), "user defined");
-    EXPECT_EQ(Checked(), std::vector<QString>{"vacuum1"});
+    EXPECT_EQ(Checked(), std::vector<QString> {"vacuum1"});
     EXPECT_EQ(status, "index of refraction n=1 (vaccum), c=299792458 m/s");
 
     menu->airn10002931->trigger();
-    EXPECT_EQ(Checked(), std::vector<QString>{"airn10002931"});
+    EXPECT_EQ(Checked(), std::vector<QString> {"airn10002931"});
     EXPECT_EQ(status, "index of refraction n=1.000277 (air), c=299709438.48554 m/s");
     EXPECT_EQ(recalculated.size(), 1u);
 
@@ -157,13 +157,13 @@ TEST_F(MediumMenuTest, FabryPerotStyle)
     Answer(QStringLiteral("2"), false);
     menu->userdefined1->trigger();
     EXPECT_EQ(told, 299792458 / (299792458 / 1.000277));
-    EXPECT_EQ(Checked(), std::vector<QString>{"airn10002931"});
+    EXPECT_EQ(Checked(), std::vector<QString> {"airn10002931"});
     EXPECT_EQ(medium->Speed(), 299792458 / 1.000277);
     EXPECT_EQ(recalculated.size(), 1u);
 
     Answer(QStringLiteral("1.5"), true);
     menu->userdefined1->trigger();
-    EXPECT_EQ(Checked(), std::vector<QString>{"userdefined1"});
+    EXPECT_EQ(Checked(), std::vector<QString> {"userdefined1"});
     EXPECT_EQ(medium->Speed(), 299792458 / 1.5);
     EXPECT_EQ(status, "index of refraction n=1.5 (user defined), c=199861638.666667 m/s");
     EXPECT_EQ(recalculated.size(), 2u);
@@ -174,7 +174,7 @@ TEST_F(MediumMenuTest, FabryPerotStyle)
     EXPECT_EQ(medium->Speed(), 299792458 / 1.5);
 
     menu->vacuum1->trigger();
-    EXPECT_EQ(Checked(), std::vector<QString>{"vacuum1"});
+    EXPECT_EQ(Checked(), std::vector<QString> {"vacuum1"});
     EXPECT_EQ(medium->Speed(), 299792458);
     EXPECT_EQ(recalculated.back(), TMedium::TKind::Vacuum);
 }
@@ -184,7 +184,7 @@ TEST_F(MediumMenuTest, AirFollowingTheWavelength)
     Make({.vacuumWord = "vacuum"}, QStringLiteral("immersion"));
     medium->NewAirIndex();
     EXPECT_EQ(menu->airn10002931->text(), "air (n=1.000275)");
-    EXPECT_EQ(Checked(), std::vector<QString>{"vacuum1"});
+    EXPECT_EQ(Checked(), std::vector<QString> {"vacuum1"});
 
     menu->airn10002931->trigger();
     EXPECT_EQ(status, "index of refraction n=1.000275 (air @ 800nm ), c=299710028.30023 m/s");
@@ -197,7 +197,7 @@ TEST_F(MediumMenuTest, AirFollowingTheWavelength)
     menu->userdefined1->trigger();
     EXPECT_EQ(told, AirIndex(500e-9));
     EXPECT_EQ(medium->Index(), 1.33);
-    EXPECT_EQ(Checked(), std::vector<QString>{"userdefined1"});
+    EXPECT_EQ(Checked(), std::vector<QString> {"userdefined1"});
 }
 
 } // namespace

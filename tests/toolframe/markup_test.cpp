@@ -86,7 +86,7 @@ TEST(InfoTips, ListsStartNormalAndCloseWithTheirLines)
     const Runs expected = {{"\n\nVisit our websites:\n", N},
                            {std::string(VarnexGermanyAddress) + "\n" + VarnexUSAAddress, L}};
     EXPECT_EQ(closing, expected);
-    EXPECT_EQ(ParseMarkup(SpecialClosing()), (Runs{{"\n\n", H}, {"Regards from Brix ;o)", N}}));
+    EXPECT_EQ(ParseMarkup(SpecialClosing()), (Runs {{"\n\n", H}, {"Regards from Brix ;o)", N}}));
 }
 
 TEST(InfoTips, PickFromTheListInForce)

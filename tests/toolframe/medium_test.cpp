@@ -31,8 +31,9 @@ TEST(Medium, FixedAirAsTheFabryPerotWindowHasIt)
     w.medium.SelectAir();
     EXPECT_EQ(w.medium.Kind(), TMedium::TKind::Air);
     EXPECT_EQ(w.medium.Speed(), 299792458 / 1.000277);
-    EXPECT_EQ(w.events, (std::vector<std::string>{
-                            "show index of refraction n=1.000277 (air), c=299709438.48554 m/s", "recalculate"}));
+    EXPECT_EQ(
+        w.events,
+        (std::vector<std::string> {"show index of refraction n=1.000277 (air), c=299709438.48554 m/s", "recalculate"}));
     // The wavelength plays no part.
     w.wavelength = 500e-9;
     w.medium.NewAirIndex();
@@ -45,14 +46,13 @@ TEST(Medium, FixedAirAsTheFabryPerotWindowHasIt)
     EXPECT_EQ(w.medium.Speed(), 299792458 / 1.5);
     // Both numbers to 15 digits.
     w.medium.SelectUserDefined(1.23456789012345);
-    EXPECT_EQ(w.medium.StatusText(),
-              "index of refraction n=1.23456789012345 (user defined), c=242831893.165488 m/s");
+    EXPECT_EQ(w.medium.StatusText(), "index of refraction n=1.23456789012345 (user defined), c=242831893.165488 m/s");
 
     w.events.clear();
     w.medium.SelectVacuum();
     EXPECT_EQ(w.medium.Speed(), 299792458);
     EXPECT_EQ(w.events,
-              (std::vector<std::string>{"show index of refraction n=1 (vaccum), c=299792458 m/s", "recalculate"}));
+              (std::vector<std::string> {"show index of refraction n=1 (vaccum), c=299792458 m/s", "recalculate"}));
 }
 
 TEST(Medium, AirFollowingTheWavelength)
@@ -70,8 +70,7 @@ TEST(Medium, AirFollowingTheWavelength)
     w.events.clear();
     w.medium.SelectAir();
     EXPECT_EQ(w.medium.Index(), AirIndex(1e-6));
-    EXPECT_EQ(w.medium.StatusText(),
-              "index of refraction n=1.000274 (air @ 1000nm ), c=299710292.970928 m/s");
+    EXPECT_EQ(w.medium.StatusText(), "index of refraction n=1.000274 (air @ 1000nm ), c=299710292.970928 m/s");
     EXPECT_EQ(w.events.size(), 2u);
     EXPECT_EQ(w.events.back(), "recalculate");
 

@@ -16,14 +16,15 @@ TEST(PlotMarks, AChartWithoutCurvesIsCopiedAsItsMarks)
     TPlotChart curve;
     curve.x.title = "x";
     curve.curves = {{"y", {{1, 2}}}};
-    EXPECT_EQ(PlotDataText({{rows, curve}}), "mark\twavelength (nm)\tto\n"
-                                             "EUV\t10\t100\n"
-                                             "NIR\t700\t3000\n"
-                                             "wavelength\t800\t\n"
-                                             "nowhere\t\t\n"
-                                             "\n"
-                                             "x\ty\n"
-                                             "1\t2\n");
+    EXPECT_EQ(PlotDataText({{rows, curve}}),
+              "mark\twavelength (nm)\tto\n"
+              "EUV\t10\t100\n"
+              "NIR\t700\t3000\n"
+              "wavelength\t800\t\n"
+              "nowhere\t\t\n"
+              "\n"
+              "x\ty\n"
+              "1\t2\n");
 }
 
 } // namespace

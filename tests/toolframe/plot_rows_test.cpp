@@ -63,7 +63,7 @@ TEST_F(PlotRowsTest, RowBandsAreNamedInsideThemselvesWhereTheNameFits)
     for (QLegendMarker* marker : chart->legend()->markers())
         if (marker->isVisible())
             legend << marker->label();
-    EXPECT_EQ(legend, (QStringList{"across", "here"}));
+    EXPECT_EQ(legend, (QStringList {"across", "here"}));
     EXPECT_FALSE(chart->axes(Qt::Vertical).at(0)->labelsVisible());
 
     // Drawn again, the chart shows the new names only.

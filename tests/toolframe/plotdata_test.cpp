@@ -40,7 +40,10 @@ TEST(PlotDataTest, CurvesBreakWhereTheyHaveNoDrawableValue)
         {"bad ends", {{NaN, 1}, {2, 4}, {3, NaN}}, false, false, {{2}}},
         {"nothing drawable", {{1, NaN}, {2, Inf}}, false, false, {}},
         {"empty", {}, false, false, {}},
-        {"zero and negative values on a log y axis", {{1, 1}, {2, 0}, {3, 2}, {4, -1}, {5, 3}}, false, true,
+        {"zero and negative values on a log y axis",
+         {{1, 1}, {2, 0}, {3, 2}, {4, -1}, {5, 3}},
+         false,
+         true,
          {{1}, {3}, {5}}},
         {"the same on a linear axis", {{1, 1}, {2, 0}, {3, 2}, {4, -1}}, false, false, {{1, 2, 3, 4}}},
         {"x at or below 0 on a log x axis", {{-1, 1}, {0, 1}, {1e-9, 1}, {1, 1}}, true, false, {{1e-9, 1}}},
@@ -55,10 +58,11 @@ TEST(PlotDataTest, DataTextSharesTheXColumnOfCurvesSampledAlike)
     chart.x.title = "angle (deg)";
     chart.y.title = "reflectance";
     chart.curves = {{"p", {{0, 0.04}, {45, NaN}, {90, 1}}}, {"s", {{0, 0.04}, {45, 0.09}, {90, 1}}}};
-    EXPECT_EQ(PlotDataText({{chart}}), "angle (deg)\tp\ts\n"
-                                       "0\t0.04\t0.04\n"
-                                       "45\t\t0.09\n"
-                                       "90\t1\t1\n");
+    EXPECT_EQ(PlotDataText({{chart}}),
+              "angle (deg)\tp\ts\n"
+              "0\t0.04\t0.04\n"
+              "45\t\t0.09\n"
+              "90\t1\t1\n");
 }
 
 TEST(PlotDataTest, DataTextGivesEachDifferentlySampledCurveItsOwnColumns)
@@ -72,13 +76,14 @@ TEST(PlotDataTest, DataTextGivesEachDifferentlySampledCurveItsOwnColumns)
     TPlotChart second;
     second.x.title = "x";
     second.curves = {{"y", {{1e-7, 123456.789012345}}}};
-    EXPECT_EQ(PlotDataText({{first, second}}), "t (fs)\tintensity\tt (fs)\tchirped\n"
-                                               "-1.5\t0.25\t-3\t0.5\n"
-                                               "0\t1\t3\t0.5\n"
-                                               "1.5\t0.25\t\t\n"
-                                               "\n"
-                                               "x\ty\n"
-                                               "1E-7\t123456.789\n");
+    EXPECT_EQ(PlotDataText({{first, second}}),
+              "t (fs)\tintensity\tt (fs)\tchirped\n"
+              "-1.5\t0.25\t-3\t0.5\n"
+              "0\t1\t3\t0.5\n"
+              "1.5\t0.25\t\t\n"
+              "\n"
+              "x\ty\n"
+              "1E-7\t123456.789\n");
 }
 
 } // namespace

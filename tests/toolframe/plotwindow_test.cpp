@@ -97,7 +97,7 @@ TEST_F(PlotWindowTest, ItsMenuCopiesTheImageAndTheData)
     QStringList items;
     for (const QAction* action : window.PopupMenu->actions())
         items << action->text();
-    EXPECT_EQ(items, (QStringList{"copy image", "save image...", "copy data"}));
+    EXPECT_EQ(items, (QStringList {"copy image", "save image...", "copy data"}));
 
     window.copydata1->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), PlotDataText(TwoCharts()));

@@ -58,36 +58,38 @@ protected:
     TRichEditV2 view;
 };
 
-const Piece Break{"\n", false, false, false, false, 0};
+const Piece Break {"\n", false, false, false, false, 0};
 
 TEST_F(RichEditTest, ShowsEveryStyleAtTheEndInTheStyleSetLast)
 {
     ShowMarkup(view, "Head\\h\\bold\\n\\ plain\\i\\it\\u\\link");
-    EXPECT_EQ(Pieces(view), (std::vector<Piece>{{"Head", true, false, true, false, 10},
-                                                {"bold", true, false, false, false, 10},
-                                                {" plain", false, false, false, false, 10},
-                                                {"it", false, true, false, false, 10},
-                                                {"link", false, false, true, true, 10}}));
+    EXPECT_EQ(Pieces(view),
+              (std::vector<Piece> {{"Head", true, false, true, false, 10},
+                                   {"bold", true, false, false, false, 10},
+                                   {" plain", false, false, false, false, 10},
+                                   {"it", false, true, false, false, 10},
+                                   {"link", false, false, true, true, 10}}));
     EXPECT_EQ(view.textCursor().position(), 0);
 }
 
 TEST_F(RichEditTest, WritesTheProductNameLargerThenStaysBold)
 {
     ShowMarkup(view, "\\n\\by \\T\\ today");
-    EXPECT_EQ(Pieces(view), (std::vector<Piece>{{"by ", false, false, false, false, 10},
-                                                {"Quorbel", true, false, false, false, 13},
-                                                {"\u2122 today", true, false, false, false, 10}}));
+    EXPECT_EQ(Pieces(view),
+              (std::vector<Piece> {{"by ", false, false, false, false, 10},
+                                   {"Quorbel", true, false, false, false, 13},
+                                   {"\u2122 today", true, false, false, false, 10}}));
 }
 
 TEST_F(RichEditTest, BreaksLinesAtMarkersAndLoneCarriageReturnsOnly)
 {
-    const Piece a{"a", false, false, false, false, 10}, b{"b", false, false, false, false, 10};
+    const Piece a {"a", false, false, false, false, 10}, b {"b", false, false, false, false, 10};
     ShowMarkup(view, "\\n\\a\\ \\\\ \\b");
-    EXPECT_EQ(Pieces(view), (std::vector<Piece>{a, Break, Break, b}));
+    EXPECT_EQ(Pieces(view), (std::vector<Piece> {a, Break, Break, b}));
     ShowMarkup(view, "\\n\\a\rb");
-    EXPECT_EQ(Pieces(view), (std::vector<Piece>{a, Break, b}));
+    EXPECT_EQ(Pieces(view), (std::vector<Piece> {a, Break, b}));
     ShowMarkup(view, "\\n\\a\r\nb");
-    EXPECT_EQ(Pieces(view), (std::vector<Piece>{{"ab", false, false, false, false, 10}}));
+    EXPECT_EQ(Pieces(view), (std::vector<Piece> {{"ab", false, false, false, false, 10}}));
     // Each text replaces the one before.
     EXPECT_EQ(view.toPlainText(), "ab");
 }

@@ -103,18 +103,18 @@ TEST_F(ToolSheetTest, CallsValueChangedThenTheRecalculationListInOrder)
     TPlainLens sheet;
     sheet.calls.clear();
     sheet.Type(1, "4");
-    EXPECT_EQ(sheet.calls, (std::vector<std::string>{"V1", "R0", "R2", "R1"}));
+    EXPECT_EQ(sheet.calls, (std::vector<std::string> {"V1", "R0", "R2", "R1"}));
 
     // A refused number still runs ValueChanged, with the old value.
     sheet.calls.clear();
     sheet.Type(3, "-1");
-    EXPECT_EQ(sheet.calls, (std::vector<std::string>{"V3", "R2"}));
+    EXPECT_EQ(sheet.calls, (std::vector<std::string> {"V3", "R2"}));
     EXPECT_EQ(sheet.D, 0.025);
 
     // Recalculate never calls ValueChanged, so nothing cascades.
     sheet.calls.clear();
     sheet.Recalculate(5);
-    EXPECT_EQ(sheet.calls, (std::vector<std::string>{"R5"}));
+    EXPECT_EQ(sheet.calls, (std::vector<std::string> {"R5"}));
 }
 
 TEST_F(ToolSheetTest, EscapeOffersZeroWithoutValueChanged)

@@ -48,7 +48,9 @@ public:
                          {LayoutField(2, QStringLiteral("f-number"))}},
                         QStringLiteral("LensGroup")),
             LayoutGroup(QStringLiteral("beam"),
-                        {{LayoutField(3)}, {LayoutGroup(QStringLiteral("fractions"), {{LayoutField(4), LayoutField(5)}}, QStringLiteral("FractionsGroup"))}},
+                        {{LayoutField(3)},
+                         {LayoutGroup(QStringLiteral("fractions"), {{LayoutField(4), LayoutField(5)}},
+                                      QStringLiteral("FractionsGroup"))}},
                         QStringLiteral("BeamGroup")),
             LayoutColumns({{LayoutText(QStringLiteral("tilt"), QStringLiteral("TiltText")), LayoutField(6)},
                            {LayoutControl(Glass, QStringLiteral("glass type"))}}),
@@ -57,7 +59,7 @@ public:
         AddPlot([this] {
             TPlotChart chart;
             chart.curves = {{"f", {{0, sheet.f}, {1, static_cast<double>(Glass->currentIndex())}}}};
-            return TPlotData{{chart}};
+            return TPlotData {{chart}};
         });
     }
     QComboBox* Glass;
@@ -104,7 +106,7 @@ TEST_F(ToolWindowTest, MakesTheFieldWidgetsOfItsTable)
     EXPECT_EQ(percent->itemText(0), "");
     EXPECT_EQ(percent->itemText(1), "%");
     EXPECT_EQ(window->windowTitle(), "lens");
-    window->EnsureArranged(); // measured before it is shown
+    window->EnsureArranged();                                // measured before it is shown
     EXPECT_EQ(window->minimumSize(), window->maximumSize()); // fixed size
 }
 
@@ -140,7 +142,7 @@ TEST_F(ToolWindowTest, BuildsItsBodyFromTheLayoutTable)
     for (int i = 0; i < 200 && order.size() < 7; ++i, widget = widget->nextInFocusChain())
         if (qobject_cast<QLineEdit*>(widget))
             order << widget->objectName();
-    EXPECT_EQ(order, (QStringList{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"}));
+    EXPECT_EQ(order, (QStringList {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"}));
 }
 
 TEST_F(ToolWindowTest, TakesATypedFieldWhenTheBoxIsLeftOrEnterPressed)
@@ -224,7 +226,7 @@ TEST_F(ToolWindowTest, PopupCopiesPastesAndCopiesToTheCalculator)
     menu = OpenPopup(Edit("Edit3"));
     window->copytocalculator1->trigger();
     menu->hide();
-    EXPECT_EQ(calculator.inserted, QStringList{QStringLiteral("8")});
+    EXPECT_EQ(calculator.inserted, QStringList {QStringLiteral("8")});
     EXPECT_EQ(calculator.broughtToFront, 1);
     EXPECT_EQ(window->sheet.f, 0.1); // nothing evaluated
 
@@ -250,7 +252,7 @@ TEST_F(ToolWindowTest, ASecondPopupMenuSharesTheClipboardItems)
             UsePopupMenu(FieldEdit(4), PopupMenu3);
         }
         QMenu* PopupMenu3;
-        TClipboardItems items{};
+        TClipboardItems items {};
     };
     TTwoMenuWindow two(calculator);
     two.show();
@@ -273,8 +275,8 @@ TEST_F(ToolWindowTest, ASecondPopupMenuSharesTheClipboardItems)
 
 TEST_F(ToolWindowTest, HidesAndShowsTheInfoBoxByItsHeight)
 {
-    for (const auto& [shown, hidden] : {std::pair{WideInfoShownMargin, WideInfoHiddenMargin},
-                                        std::pair{NarrowInfoShownMargin, NarrowInfoHiddenMargin}}) {
+    for (const auto& [shown, hidden] : {std::pair {WideInfoShownMargin, WideInfoHiddenMargin},
+                                        std::pair {NarrowInfoShownMargin, NarrowInfoHiddenMargin}}) {
         TLensWindow w(calculator, shown, hidden);
         w.EnsureArranged(); // measured before it is shown
         const int top = w.InfoBox->geometry().top();
@@ -338,7 +340,7 @@ TEST_F(ToolWindowTest, ThePlotOpensOnFirstUseAndIsDrawnAgainAfterEveryChange)
     QStringList items;
     for (const QAction* action : window->menuBar()->actions())
         items << action->text();
-    EXPECT_EQ(items, (QStringList{"hide info", "plot", "copy sheet"}));
+    EXPECT_EQ(items, (QStringList {"hide info", "plot", "copy sheet"}));
     EXPECT_EQ(window->PlotWindow(), nullptr);
 
     window->plot1->trigger();
@@ -386,15 +388,16 @@ TEST_F(ToolWindowTest, CopySheetPutsTheWholeWindowOnTheClipboard)
     // box's name outside any titled group.
     Choose(window->Glass, 1);
     window->copysheet1->trigger();
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "lens\n"
-                                                    "glass type\tuser defined\n"
-                                                    "focal length, a rather long label\t100\tmm\n"
-                                                    "lens\t10\tdpt\n"
-                                                    "f-number\t4\t\n"
-                                                    "beam\t25\tmm\n"
-                                                    "fractions\t90\t%\n"
-                                                    "fractions\t10\t%\n"
-                                                    "Edit7\t30\t°\n");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              "lens\n"
+              "glass type\tuser defined\n"
+              "focal length, a rather long label\t100\tmm\n"
+              "lens\t10\tdpt\n"
+              "f-number\t4\t\n"
+              "beam\t25\tmm\n"
+              "fractions\t90\t%\n"
+              "fractions\t10\t%\n"
+              "Edit7\t30\t°\n");
 }
 
 TEST_F(ToolWindowTest, ShowsANewTipAtEveryActivation)
@@ -437,8 +440,9 @@ TEST_F(ToolWindowTest, TheInfoTextOpensTheMakersWebSites)
     window->VarnexUSA1->trigger();
     window->InfoPopupMenu->hide();
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    EXPECT_EQ(catcher.opened, (QList<QUrl>{QUrl(QStringLiteral("https://www.varnex.example/de")),
-                                           QUrl(QStringLiteral("https://www.varnex.example/us"))}));
+    EXPECT_EQ(catcher.opened,
+              (QList<QUrl> {QUrl(QStringLiteral("https://www.varnex.example/de")),
+                            QUrl(QStringLiteral("https://www.varnex.example/us"))}));
 }
 
 } // namespace

@@ -23,8 +23,8 @@ struct LoneField {
     LoneField(std::string_view interval, std::string_view units, int startUnit, int precision = 8,
               std::string_view recalculation = "")
     {
-        field.InitField(3, operations, edit, units.empty() ? nullptr : &unitBox, interval, precision, startUnit,
-                        units, recalculation);
+        field.InitField(3, operations, edit, units.empty() ? nullptr : &unitBox, interval, precision, startUnit, units,
+                        recalculation);
     }
     TCountingOperations operations;
     TPlainEditView edit;
@@ -53,11 +53,11 @@ TEST(ValueWithUnit, SplitsUnitListsLikeACommaText)
     EXPECT_EQ(ParseUnitList(Degrees)[1].name, "\u00b0");
 
     // A blank ends an entry; a trailing comma opens an empty one.
-    EXPECT_EQ(SplitCommaText("a b,c"), (std::vector<std::string>{"a", "b", "c"}));
-    EXPECT_EQ(SplitCommaText(" a , b ,"), (std::vector<std::string>{"a", "b", ""}));
+    EXPECT_EQ(SplitCommaText("a b,c"), (std::vector<std::string> {"a", "b", "c"}));
+    EXPECT_EQ(SplitCommaText(" a , b ,"), (std::vector<std::string> {"a", "b", ""}));
     EXPECT_TRUE(SplitCommaText("").empty());
 
-    EXPECT_EQ(ParseRecalculationList("10,11,8,9,10"), (std::vector<int>{10, 11, 8, 9, 10}));
+    EXPECT_EQ(ParseRecalculationList("10,11,8,9,10"), (std::vector<int> {10, 11, 8, 9, 10}));
     EXPECT_TRUE(ParseRecalculationList("").empty());
 }
 
@@ -138,13 +138,13 @@ TEST(ValueWithUnit, TakesOnlyNumbersInsideTheInterval)
 TEST(ValueWithUnit, InitFieldFillsTheUnitBoxAndOffersTheLowerBoundInTheShownUnit)
 {
     LoneField percent("[0,1]", Percent, 1, 8, "5,6,7");
-    EXPECT_EQ(percent.unitBox.Items(), (std::vector<std::string>{"", "%"}));
+    EXPECT_EQ(percent.unitBox.Items(), (std::vector<std::string> {"", "%"}));
     EXPECT_EQ(percent.unitBox.ItemIndex(), 1);
     EXPECT_EQ(percent.unitBox.Tag(), 3);
     EXPECT_EQ(percent.edit.Tag(), 3);
     EXPECT_EQ(percent.field.Factor(), 0.01);
     EXPECT_EQ(percent.edit.Text(), "0");
-    EXPECT_EQ(percent.field.RecalculationList(), (std::vector<int>{5, 6, 7}));
+    EXPECT_EQ(percent.field.RecalculationList(), (std::vector<int> {5, 6, 7}));
 
     // 200 nm offered as "200e-9 nm" lies outside: the value stays 0.
     LoneField wavelength("[200e-9,3000e-9]", Lengths, 4);
@@ -193,9 +193,16 @@ TEST(ValueWithUnit, ShowsTheValueInGeneralFormatWithItsPrecisionLowerCased)
         std::string text;
     };
     const Case cases[] = {
-        {100, 6, "100"},         {0.000003L, 4, "3e-6"}, {299792458, 6, "2.99792e8"}, {0.0001L, 6, "0.0001"},
-        {0.99L, 8, "0.99"},      {-0.5L, 8, "-0.5"},     {123456789, 8, "1.2345679e8"}, {1234, 4, "1234"},
-        {12345, 4, "1.235e4"},   {0, 8, "0"},
+        {100, 6, "100"},
+        {0.000003L, 4, "3e-6"},
+        {299792458, 6, "2.99792e8"},
+        {0.0001L, 6, "0.0001"},
+        {0.99L, 8, "0.99"},
+        {-0.5L, 8, "-0.5"},
+        {123456789, 8, "1.2345679e8"},
+        {1234, 4, "1234"},
+        {12345, 4, "1.235e4"},
+        {0, 8, "0"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FieldText(c.shown, c.precision), c.text);

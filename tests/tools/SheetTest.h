@@ -34,8 +34,7 @@ inline TTexts Texts(const TToolSheet& sheet)
 }
 
 // A window's sheet as it stands after the window was made.
-template <class TSheet>
-struct TPlain : TSheet {
+template <class TSheet> struct TPlain : TSheet {
     TPlain() { this->InitFields(); }
 };
 

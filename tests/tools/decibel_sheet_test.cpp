@@ -166,7 +166,7 @@ TEST_F(DecibelSheetTest, VoltageDecibelsRoundHalvesToEven)
 {
     // 0.015625 and 0.046875 are exact binary halves of 0.00001.
     const std::pair<long double, double> cases[] = {
-        {0.015625L, 0.01562}, {0.046875L, 0.04688}, {-0.015625L, -0.01562},
+        {0.015625L, 0.01562},    {0.046875L, 0.04688},       {-0.015625L, -0.01562},
         {29.9954782L, 29.99548}, {16.98970004336L, 16.9897}, {-3, -3},
     };
     for (const auto& [x, rounded] : cases)

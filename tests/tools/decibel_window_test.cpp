@@ -1,7 +1,7 @@
 #include "Decibel.h"
+#include "FaultReport.h"
 #include "QtTestApplication.h"
 #include "ToolWindowTesting.h"
-#include "FaultReport.h"
 #include "WindowToggles.h"
 
 #include <QAction>
@@ -47,9 +47,11 @@ TEST_F(DecibelWindowTest, ShowsTheStartValuesInItsNamedControls)
 {
     EXPECT_EQ(window->windowTitle(), "decibel conversion");
     const std::pair<QLineEdit*, const char*> edits[] = {
-        {EditNamed(window, "Edit2"), "1"},  {EditNamed(window, "Edit1"), "1"},         {EditNamed(window, "Edit8"), "1"},
-        {EditNamed(window, "Edit3"), "0"},  {EditNamed(window, "Edit9"), "7.0710678"}, {EditNamed(window, "Edit4"), "1"},
-        {EditNamed(window, "Edit5"), "7.0710678"}, {EditNamed(window, "Edit11"), "16.9897"}, {EditNamed(window, "Edit13"), "50"}};
+        {EditNamed(window, "Edit2"), "1"},         {EditNamed(window, "Edit1"), "1"},
+        {EditNamed(window, "Edit8"), "1"},         {EditNamed(window, "Edit3"), "0"},
+        {EditNamed(window, "Edit9"), "7.0710678"}, {EditNamed(window, "Edit4"), "1"},
+        {EditNamed(window, "Edit5"), "7.0710678"}, {EditNamed(window, "Edit11"), "16.9897"},
+        {EditNamed(window, "Edit13"), "50"}};
     for (const auto& [edit, text] : edits)
         EXPECT_EQ(edit->text(), text) << edit->objectName().toStdString();
     EXPECT_EQ(BoxNamed(window, "ComboBox2")->currentText(), "W");
@@ -157,7 +159,7 @@ TEST_F(DecibelWindowTest, TypedDecibelsAndEscape)
     TypeInto(EditNamed(window, "Edit2"), QStringLiteral("1e200*1e200"));
     QTest::keyClick(EditNamed(window, "Edit2"), Qt::Key_Return);
     SetFaultPresenter(nullptr);
-    EXPECT_EQ(faults, QStringList{QStringLiteral("Floating point overflow")});
+    EXPECT_EQ(faults, QStringList {QStringLiteral("Floating point overflow")});
     EXPECT_EQ(EditNamed(window, "Edit2")->text(), "0.50118723");
     EXPECT_NEAR(window->sheet.P, 0.501187233627272, 1e-15);
 

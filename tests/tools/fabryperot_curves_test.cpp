@@ -22,9 +22,10 @@ double ShownNumber(const TFabryPerotSheet& sheet, int field)
 // peak is looked up, not interpolated).
 double Nearest(const TPlotCurve& curve, double x)
 {
-    return std::min_element(curve.points.begin(), curve.points.end(), [x](const TPlotPoint& a, const TPlotPoint& b) {
-               return std::abs(a.x - x) < std::abs(b.x - x);
-           })->y;
+    return std::min_element(
+               curve.points.begin(), curve.points.end(),
+               [x](const TPlotPoint& a, const TPlotPoint& b) { return std::abs(a.x - x) < std::abs(b.x - x); })
+        ->y;
 }
 
 // The transmission curve at offset x, between its samples.
@@ -50,9 +51,11 @@ TEST_F(FabryPerotCurvesTest, PeaksAtThePlanoThroughputEveryFreeSpectralRange)
     const Case cases[] = {
         {"start: R 99 %, finesse 313", {}, {}},
         {"poor mirrors, heavy losses", {{S::MirrorReflectivity, "60"}, {S::Losses, "15"}}, {}},
-        {"short cavity, FSR in THz, plain fractions", {{S::Spacing, "0.2"}},
+        {"short cavity, FSR in THz, plain fractions",
+         {{S::Spacing, "0.2"}},
          {{S::PlanoFsr, 4}, {S::PlanoThroughput, 0}}},
-        {"long cavity, FSR in MHz", {{S::Spacing, "3000"}, {S::MirrorReflectivity, "99.9"}, {S::Losses, "0.01"}},
+        {"long cavity, FSR in MHz",
+         {{S::Spacing, "3000"}, {S::MirrorReflectivity, "99.9"}, {S::Losses, "0.01"}},
          {{S::PlanoFsr, 2}}},
     };
     for (const Case& c : cases) {
@@ -71,9 +74,9 @@ TEST_F(FabryPerotCurvesTest, PeaksAtThePlanoThroughputEveryFreeSpectralRange)
         // -1.5 to +1.5 FSR in the FSR field's unit, every point finite
         EXPECT_NEAR(curve.points.front().x, -1.5 * fsr, 1e-6 * fsr) << c.what;
         EXPECT_NEAR(curve.points.back().x, 1.5 * fsr, 1e-6 * fsr) << c.what;
-        EXPECT_TRUE(std::all_of(curve.points.begin(), curve.points.end(),
-                                [](const TPlotPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); }))
-            << c.what;
+        EXPECT_TRUE(std::all_of(curve.points.begin(), curve.points.end(), [](const TPlotPoint& p) {
+            return std::isfinite(p.x) && std::isfinite(p.y);
+        })) << c.what;
         EXPECT_TRUE(std::is_sorted(curve.points.begin(), curve.points.end(),
                                    [](const TPlotPoint& a, const TPlotPoint& b) { return a.x < b.x; }))
             << c.what;

@@ -10,8 +10,8 @@ using S = TFabryPerotSheet;
 // spacing mm | confocal FSR GHz, 1/cm | plano FSR GHz, 1/cm | finesse
 // reflectivities % (confocal, plano) | finesse | throughputs % (confocal,
 // plano) | mirror reflectivity % | losses %
-const TTexts StartTexts = {"100", "0.74948115", "0.025", "1.4989623", "0.05", "85.477364",
-                           "73.133659", "10", "24.5", "49", "99", "0.3"};
+const TTexts StartTexts = {"100",       "0.74948115", "0.025", "1.4989623", "0.05", "85.477364",
+                           "73.133659", "10",         "24.5",  "49",        "99",   "0.3"};
 
 TTexts StartWith(std::initializer_list<std::pair<int, std::string>> changes)
 {
@@ -34,18 +34,19 @@ TEST_F(FabryPerotSheetTest, TypedEntriesFollowTheFormulasAndTheirConditions)
         std::string typed;
         TTexts texts;
     };
-    const TTexts lossesHalfPercent = StartWith({{S::ConfocalThroughput, "12.5"}, {S::PlanoThroughput, "25"},
-                                                {S::Losses, "0.5"}});
+    const TTexts lossesHalfPercent =
+        StartWith({{S::ConfocalThroughput, "12.5"}, {S::PlanoThroughput, "25"}, {S::Losses, "0.5"}});
     const Case cases[] = {
         {S::Spacing, "50", StartWith({{0, "50"}, {1, "1.4989623"}, {2, "0.05"}, {3, "2.9979246"}, {4, "0.1"}})},
         // d = 74.9481145 mm, shown to six digits
         {S::ConfocalFsr, "1", StartWith({{0, "74.9481"}, {1, "1"}, {2, "0.03335641"}, {3, "2"}, {4, "0.066712819"}})},
-        {S::PlanoFsrWavenumber, "0.1", StartWith({{0, "50"}, {1, "1.4989623"}, {2, "0.05"}, {3, "2.9979246"}, {4, "0.1"}})},
+        {S::PlanoFsrWavenumber, "0.1",
+         StartWith({{0, "50"}, {1, "1.4989623"}, {2, "0.05"}, {3, "2.9979246"}, {4, "0.1"}})},
         {S::Finesse, "100", StartWith({{5, "98.441492"}, {6, "96.907368"}, {7, "100"}})},
         {S::PlanoReflectivity, "99", StartWith({{5, "99.498742"}, {6, "99"}, {7, "312.58452"}})},
-        {S::ConfocalReflectivity, "0", StartTexts},   // no finesse for 0 % or 100 %
+        {S::ConfocalReflectivity, "0", StartTexts}, // no finesse for 0 % or 100 %
         {S::PlanoReflectivity, "100", StartTexts},
-        {S::ConfocalThroughput, "60", StartTexts},    // a confocal FPI passes at most 50 %
+        {S::ConfocalThroughput, "60", StartTexts}, // a confocal FPI passes at most 50 %
         // the most either passes: no losses at all
         {S::ConfocalThroughput, "50", StartWith({{8, "50"}, {9, "100"}, {11, "0"}})},
         {S::PlanoThroughput, "100", StartWith({{8, "50"}, {9, "100"}, {11, "0"}})},
@@ -105,7 +106,8 @@ TEST_F(FabryPerotSheetTest, ThroughputCommandsReadThePlainNumberInTheBox)
         // not a plain number: 0 is offered, no losses come of it
         {"1/2", S::ConfocalThroughput, Losses, "1/2", StartTexts},
         {"empty", S::PlanoThroughput, Reflectivity, "", StartTexts},
-        {"confocal 20", S::ConfocalThroughput, Reflectivity, "20", StartWith({{8, "20"}, {9, "40"}, {10, "99.183772"}})},
+        {"confocal 20", S::ConfocalThroughput, Reflectivity, "20",
+         StartWith({{8, "20"}, {9, "40"}, {10, "99.183772"}})},
         // R = 1 - L / (1 - sqrt(0.999)) would be below zero: the mirror
         // stays and the losses follow instead
         {"unreachable", S::PlanoThroughput, Reflectivity, "99.9",

@@ -45,8 +45,9 @@ TEST_F(FabryPerotWindowTest, ShowsTheStartValuesInItsNamedControls)
     EXPECT_EQ(window->windowTitle(), "Fabry-Perot calculations");
     EXPECT_EQ(window->StatusText(), "index of refraction n=1 (vaccum), c=299792458 m/s");
     const std::pair<QLineEdit*, const char*> edits[] = {
-        {EditNamed(window, "Edit1"), "100"}, {EditNamed(window, "Edit2"), "0.74948115"}, {EditNamed(window, "Edit4"), "1.4989623"},
-        {EditNamed(window, "Edit8"), "10"},  {EditNamed(window, "Edit9"), "24.5"},       {EditNamed(window, "Edit12"), "0.3"}};
+        {EditNamed(window, "Edit1"), "100"},       {EditNamed(window, "Edit2"), "0.74948115"},
+        {EditNamed(window, "Edit4"), "1.4989623"}, {EditNamed(window, "Edit8"), "10"},
+        {EditNamed(window, "Edit9"), "24.5"},      {EditNamed(window, "Edit12"), "0.3"}};
     for (const auto& [edit, text] : edits)
         EXPECT_EQ(edit->text(), text) << edit->objectName().toStdString();
     EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("Edit10")), EditNamed(window, "Edit10"));
@@ -55,10 +56,10 @@ TEST_F(FabryPerotWindowTest, ShowsTheStartValuesInItsNamedControls)
     EXPECT_EQ(BoxNamed(window, "ComboBox5")->currentText(), "1/cm");
     EXPECT_EQ(BoxNamed(window, "ComboBox12")->currentText(), "%");
     EXPECT_EQ(window->MediumMenu->Menu->title(), "index of refraction");
-    EXPECT_EQ(Items(window->MediumMenu->Menu), (QStringList{"vacuum (n=1)", "air (n=1.000277)", "user defined"}));
+    EXPECT_EQ(Items(window->MediumMenu->Menu), (QStringList {"vacuum (n=1)", "air (n=1.000277)", "user defined"}));
     EXPECT_TRUE(window->MediumMenu->vacuum1->isChecked());
-    EXPECT_EQ(Items(window->PopupMenu3), (QStringList{"calculate losses", "calculate reflectivity", "-", "copy",
-                                                      "paste", "copy to calculator"}));
+    EXPECT_EQ(Items(window->PopupMenu3),
+              (QStringList {"calculate losses", "calculate reflectivity", "-", "copy", "paste", "copy to calculator"}));
     window->EnsureArranged(); // measured before it is shown
     EXPECT_EQ(window->height(), window->InfoBox->geometry().top() + window->InfoBox->height() + 69);
 }
@@ -92,8 +93,9 @@ TEST_F(FabryPerotWindowTest, TabbingThroughTheBoxesLeavesTheValuesAlone)
     EXPECT_NEAR(d, 6.283185307179586e-3, 1e-18);
     EditNamed(window, "Edit1")->setFocus(Qt::TabFocusReason);
     const QSet<QLineEdit*> passed = TabAround(2);
-    for (QLineEdit* edit : {EditNamed(window, "Edit1"), EditNamed(window, "Edit4"), EditNamed(window, "Edit5"), EditNamed(window, "Edit6"), EditNamed(window, "Edit8"),
-                            EditNamed(window, "Edit11"), EditNamed(window, "Edit12")})
+    for (QLineEdit* edit : {EditNamed(window, "Edit1"), EditNamed(window, "Edit4"), EditNamed(window, "Edit5"),
+                            EditNamed(window, "Edit6"), EditNamed(window, "Edit8"), EditNamed(window, "Edit11"),
+                            EditNamed(window, "Edit12")})
         EXPECT_TRUE(passed.contains(edit)) << edit->objectName().toStdString();
     EXPECT_EQ(window->sheet.d, d);
     EXPECT_EQ(window->sheet.F, 10);
@@ -205,7 +207,7 @@ TEST_F(FabryPerotWindowTest, ItsPlotFollowsTheFieldsUnitsAndMedium)
     QStringList items;
     for (const QAction* action : window->menuBar()->actions())
         items << action->text();
-    EXPECT_EQ(items, (QStringList{"index of refraction", "hide info", "plot", "copy sheet"}));
+    EXPECT_EQ(items, (QStringList {"index of refraction", "hide info", "plot", "copy sheet"}));
     window->plot1->trigger();
     TPlotWindow* plot = window->PlotWindow();
     ASSERT_NE(plot, nullptr);

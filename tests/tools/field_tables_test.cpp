@@ -5,9 +5,9 @@
 #include "FabryPerotSheet.h"
 #include "FocussingSheet.h"
 #include "PlainNumber.h"
-#include "RefractionSheet.h"
-#include "PulstrainsSheet.h"
 #include "PulseWidthsSheet.h"
+#include "PulstrainsSheet.h"
+#include "RefractionSheet.h"
 #include "ValueWithUnit.h"
 #include "WithElementsSheet.h"
 
@@ -27,12 +27,8 @@ struct TNamedTable {
 };
 
 const TNamedTable Tables[] = {
-    {"Fabry-Perot", FabryPerotTable},
-    {"decibel", DecibelTable},
-    {"spectral unit conversion", ConversionTable},
-    {"refraction", RefractionTable},
-    {"pulse trains", PulstrainsTable},
-    {"ultrashort pulses", PulseWidthsTable},
+    {"Fabry-Perot", FabryPerotTable}, {"decibel", DecibelTable},         {"spectral unit conversion", ConversionTable},
+    {"refraction", RefractionTable},  {"pulse trains", PulstrainsTable}, {"ultrashort pulses", PulseWidthsTable},
     {"focussing", FocussingTable},
 };
 

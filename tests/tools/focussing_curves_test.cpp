@@ -16,8 +16,8 @@ using FocussingCurvesTest = SheetTest;
 // The curve's y at x, where x is one of its points.
 std::optional<double> At(const TPlotCurve& curve, double x)
 {
-    const auto point = std::find_if(curve.points.begin(), curve.points.end(),
-                                    [x](const TPlotPoint& p) { return p.x == x; });
+    const auto point =
+        std::find_if(curve.points.begin(), curve.points.end(), [x](const TPlotPoint& p) { return p.x == x; });
     if (point == curve.points.end())
         return std::nullopt;
     return point->y;
@@ -35,13 +35,13 @@ struct Entry {
 
 // Lens and beam as typed in turn, in the window's start units.
 const std::vector<std::vector<Entry>> Cases = {
-    {},                                                   // T 1.6986, truncated
-    {{S::BeamDiameter, "2"}},                             // T 0.4, pure
-    {{S::BeamDiameter, "5"}, {S::FocalLength, "20"}},     // T 1, truncated
-    {{S::RimIntensity, "10"}, {S::Wavelength, "500"}},    // T 1.0465
-    {{S::PupilDiameter, "2"}, {S::BeamFwhm, "1.5"}},      // T 1.274, f-number 2.5
+    {},                                                       // T 1.6986, truncated
+    {{S::BeamDiameter, "2"}},                                 // T 0.4, pure
+    {{S::BeamDiameter, "5"}, {S::FocalLength, "20"}},         // T 1, truncated
+    {{S::RimIntensity, "10"}, {S::Wavelength, "500"}},        // T 1.0465
+    {{S::PupilDiameter, "2"}, {S::BeamFwhm, "1.5"}},          // T 1.274, f-number 2.5
     {{S::BeamDiameter, "15"}, {S::NumericalAperture, "0.2"}}, // T 3, at the chart's end
-    {{S::BeamDiameter, "1"}},                             // T 0.2, below the chart's range
+    {{S::BeamDiameter, "1"}},                                 // T 0.2, below the chart's range
 };
 
 TEST_F(FocussingCurvesTest, TheBeamCurveMeetsTheWindowsRimIntensityAndDiameters)
@@ -60,8 +60,7 @@ TEST_F(FocussingCurvesTest, TheBeamCurveMeetsTheWindowsRimIntensityAndDiameters)
         // Half the peak at the FWHM's ends, the peak on the axis.
         EXPECT_EQ(Shown(sheet, S::RimIntensity, At(beam, sheet.W / 2 / mm)), "50") << typed;
         EXPECT_EQ(Shown(sheet, S::RimIntensity, At(beam, 0)), "100") << typed;
-        EXPECT_EQ(Shown(sheet, S::RimIntensity, At(beam, BeamDiameterPerFwhm * sheet.W / 2 / mm)), "13.534")
-            << typed;
+        EXPECT_EQ(Shown(sheet, S::RimIntensity, At(beam, BeamDiameterPerFwhm * sheet.W / 2 / mm)), "13.534") << typed;
         for (const TPlotPoint& point : beam.points)
             EXPECT_TRUE(point.y > 0 && point.y <= 100) << typed << " at " << point.x;
     }

@@ -42,10 +42,16 @@ TEST_F(FocussingSheetTest, TypedEntriesFollowTheFormulasAndPickTheRegime)
         std::string regime;
     };
     const TTexts focalTen = StartWith({{0, "0.25"}, {1, "2"}, {3, "10"}, {8, "1700"}, {9, "2739"}});
-    const TTexts rimQuarter = StartWith({{5, "25"}, {6, "3.536"}, {7, "6.006"}, {8, "879.1"}, {9, "1419"},
-                                         {10, "0.54943"}, {11, "25"}});
-    const TTexts wideLens = StartWith({{0, "10"}, {1, "0.05"}, {2, "100"}, {5, "3.8726e-119"}, {8, "353"},
-                                       {9, "599.7"}, {10, "4.4127"}, {11, "3.8726e-119"}});
+    const TTexts rimQuarter =
+        StartWith({{5, "25"}, {6, "3.536"}, {7, "6.006"}, {8, "879.1"}, {9, "1419"}, {10, "0.54943"}, {11, "25"}});
+    const TTexts wideLens = StartWith({{0, "10"},
+                                       {1, "0.05"},
+                                       {2, "100"},
+                                       {5, "3.8726e-119"},
+                                       {8, "353"},
+                                       {9, "599.7"},
+                                       {10, "4.4127"},
+                                       {11, "3.8726e-119"}});
     const Case cases[] = {
         {"NA 0.25", {{S::NumericalAperture, "0.25"}}, focalTen, Truncated},
         {"f-number 2", {{S::FNumber, "2"}}, focalTen, Truncated},
@@ -56,35 +62,58 @@ TEST_F(FocussingSheetTest, TypedEntriesFollowTheFormulasAndPickTheRegime)
         {"rim 100 % refused", {{S::RimIntensity, "25"}, {S::RimIntensity, "100"}}, rimQuarter, Truncated},
         {"bad entry keeps the pupil", {{S::PupilDiameter, "abc"}}, StartTexts, Truncated},
         // T = 1/e² beam diameter over pupil diameter
-        {"T = 1", {{S::BeamDiameter, "5"}},
+        {"T = 1",
+         {{S::BeamDiameter, "5"}},
          StartWith({{5, "13.534"}, {6, "2.944"}, {7, "5"}, {8, "906.7"}, {9, "1464"}, {10, "0.56666"}, {11, "13.534"}}),
          Truncated},
-        {"T = 0.6", {{S::BeamDiameter, "3"}},
-         StartWith({{5, "0.38659"}, {6, "1.766"}, {7, "3"}, {8, "1091"}, {9, "1764"}, {10, "0.68184"},
-                    {11, "0.38659"}}),
+        {"T = 0.6",
+         {{S::BeamDiameter, "3"}},
+         StartWith(
+             {{5, "0.38659"}, {6, "1.766"}, {7, "3"}, {8, "1091"}, {9, "1764"}, {10, "0.68184"}, {11, "0.38659"}}),
          Truncated},
-        {"T = 0.5", {{S::BeamDiameter, "2.5"}},
-         StartWith({{5, "0.033546"}, {6, "1.472"}, {7, "2.5"}, {8, "1199"}, {9, "2037"}, {10, "0.74956"},
-                    {11, "0.033546"}}),
+        {"T = 0.5",
+         {{S::BeamDiameter, "2.5"}},
+         StartWith(
+             {{5, "0.033546"}, {6, "1.472"}, {7, "2.5"}, {8, "1199"}, {9, "2037"}, {10, "0.74956"}, {11, "0.033546"}}),
          Pure},
-        {"T = 0.4", {{S::BeamDiameter, "2"}},
-         StartWith({{5, "0.00037267"}, {6, "1.177"}, {7, "2"}, {8, "1499"}, {9, "2546"}, {10, "0.93695"},
+        {"T = 0.4",
+         {{S::BeamDiameter, "2"}},
+         StartWith({{5, "0.00037267"},
+                    {6, "1.177"},
+                    {7, "2"},
+                    {8, "1499"},
+                    {9, "2546"},
+                    {10, "0.93695"},
                     {11, "0.00037267"}}),
          Pure},
         // no clipped 1/e² factor below T = 0.2816, a pole of the FWHM fit at 0.2161
-        {"T = 0.2", {{S::BeamDiameter, "1"}},
-         StartWith({{5, "1.9287e-20"}, {6, "0.5887"}, {7, "1"}, {8, "2998"}, {9, "5093"}, {10, "1.8739"},
+        {"T = 0.2",
+         {{S::BeamDiameter, "1"}},
+         StartWith({{5, "1.9287e-20"},
+                    {6, "0.5887"},
+                    {7, "1"},
+                    {8, "2998"},
+                    {9, "5093"},
+                    {10, "1.8739"},
                     {11, "1.9287e-20"}}),
          Pure},
-        {"T = 0.2161", {{S::BeamDiameter, "1.0805"}},
-         StartWith({{5, "2.5139e-17"}, {6, "0.6361"}, {7, "1.081"}, {8, "2775"}, {9, "4714"}, {10, "1.7343"},
+        {"T = 0.2161",
+         {{S::BeamDiameter, "1.0805"}},
+         StartWith({{5, "2.5139e-17"},
+                    {6, "0.6361"},
+                    {7, "1.081"},
+                    {8, "2775"},
+                    {9, "4714"},
+                    {10, "1.7343"},
                     {11, "2.5139e-17"}}),
          Pure},
         {"wide lens", {{S::PupilDiameter, "100"}}, wideLens, Pure},
         // the beam now overfills the aperture angle: no spot size, the
         // results keep what they showed
-        {"no unclipped spot", {{S::PupilDiameter, "100"}, {S::FocalLength, "1"}},
-         Changed(wideLens, {{0, "50"}, {1, "0.01"}, {3, "1"}}), Pure},
+        {"no unclipped spot",
+         {{S::PupilDiameter, "100"}, {S::FocalLength, "1"}},
+         Changed(wideLens, {{0, "50"}, {1, "0.01"}, {3, "1"}}),
+         Pure},
     };
     for (const Case& c : cases) {
         TFocussing sheet;

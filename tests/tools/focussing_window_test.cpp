@@ -30,10 +30,7 @@ protected:
         window = std::make_unique<TFocussingForm>(calculator, [this]() -> TIndexForm& { return dialog; });
     }
     QLineEdit* Edit(const char* name) const { return window->findChild<QLineEdit*>(QString::fromLatin1(name)); }
-    QComboBox* UnitBox(const char* name) const
-    {
-        return window->findChild<QComboBox*>(QString::fromLatin1(name));
-    }
+    QComboBox* UnitBox(const char* name) const { return window->findChild<QComboBox*>(QString::fromLatin1(name)); }
     QStringList MediumItems() const
     {
         QStringList items;
@@ -50,19 +47,22 @@ TEST_F(FocussingWindowTest, ShowsTheStartValuesInItsNamedControls)
 {
     EXPECT_EQ(window->windowTitle(), "focussing of a gaussian beam");
     EXPECT_EQ(window->StatusText(), "index of refraction n=1 (vaccum), c=299792458 m/s");
-    const std::pair<const char*, const char*> edits[] = {
-        {"Edit1", "0.5"}, {"Edit8", "1"}, {"Edit7", "800"}, {"Edit5", "8.493"},
-        {"Edit10", "849.9"}, {"Edit9", "1370"}, {"Edit11", "0.53116"}, {"Edit12", "50"}};
+    const std::pair<const char*, const char*> edits[] = {{"Edit1", "0.5"},      {"Edit8", "1"},      {"Edit7", "800"},
+                                                         {"Edit5", "8.493"},    {"Edit10", "849.9"}, {"Edit9", "1370"},
+                                                         {"Edit11", "0.53116"}, {"Edit12", "50"}};
     for (const auto& [name, text] : edits)
         EXPECT_EQ(Edit(name)->text(), text) << name;
-    const std::pair<const char*, const char*> units[] = {
-        {"ComboBox2", "mm"}, {"ComboBox7", "nm"}, {"ComboBox6", "%"}, {"ComboBox10", "nm"}, {"ComboBox12", "%"}};
+    const std::pair<const char*, const char*> units[] = {{"ComboBox2", "mm"},
+                                                         {"ComboBox7", "nm"},
+                                                         {"ComboBox6", "%"},
+                                                         {"ComboBox10", "nm"},
+                                                         {"ComboBox12", "%"}};
     for (const auto& [name, unit] : units)
         EXPECT_EQ(UnitBox(name)->currentText(), unit) << name;
     EXPECT_EQ(window->regime->text(), "(truncated gaussian regime)");
     EXPECT_EQ(window->FieldLabel(S::SpotFwhm)->text(), QString::fromUtf8("FWHM=k*\u03bb/NA"));
     EXPECT_EQ(window->MediumMenu->Menu->title(), "immersion");
-    EXPECT_EQ(MediumItems(), (QStringList{"vacuum (n=1)", "air (n=1.000275)", "user defined"}));
+    EXPECT_EQ(MediumItems(), (QStringList {"vacuum (n=1)", "air (n=1.000275)", "user defined"}));
     EXPECT_TRUE(window->MediumMenu->vacuum1->isChecked());
     EXPECT_EQ(window->height(), window->InfoBox->geometry().top() + window->InfoBox->height() + 69);
 }

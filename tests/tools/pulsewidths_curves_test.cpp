@@ -69,9 +69,9 @@ TEST_F(PulseWidthsCurvesTest, DispersionCurvesPassThroughTheShownIndexAndGvd)
             EXPECT_NEAR(curve->front().x, c.low * 1e-9, 1e-13) << label;
             EXPECT_NEAR(curve->back().x, c.high * 1e-9, 1e-13) << label;
             EXPECT_GE(curve->size(), static_cast<std::size_t>(DispersionSamples)) << label;
-            EXPECT_TRUE(std::is_sorted(curve->begin(), curve->end(),
-                                       [](const TPlotPoint& a, const TPlotPoint& b) { return a.x <= b.x; }))
-                << label;
+            EXPECT_TRUE(std::is_sorted(curve->begin(), curve->end(), [](const TPlotPoint& a, const TPlotPoint& b) {
+                return a.x <= b.x;
+            })) << label;
             for (const TPlotPoint& p : *curve)
                 EXPECT_EQ(std::isfinite(p.y), S::CanFit(c.item, p.x)) << label << " at " << p.x;
         }
@@ -122,7 +122,7 @@ TEST_F(PulseWidthsCurvesTest, PulsesBeforeAndAfterThePlateHaveTheShownDurationsA
             const TCurvePoints& curve;
             double tau, peak;
         };
-        for (const Pulse& pulse : {Pulse{curves.fourierLimited, tau0, 1}, Pulse{curves.chirped, tauC, tau0 / tauC}}) {
+        for (const Pulse& pulse : {Pulse {curves.fourierLimited, tau0, 1}, Pulse {curves.chirped, tauC, tau0 / tauC}}) {
             ASSERT_TRUE(PointAt(pulse.curve, 0)) << label;
             EXPECT_EQ(PointAt(pulse.curve, 0)->y, pulse.peak) << label;
             for (double t : {-pulse.tau / 2, pulse.tau / 2}) {

@@ -10,9 +10,8 @@ using TPulseWidths = TPlain<TPulseWidthsSheet>;
 using S = TPulseWidthsSheet;
 
 // nm, nm | fs, fs | cm | n | m/s | fs^2/mm | mm | ps | fs^2 | chirped fs, fs, product
-const TTexts StartTexts = {"800",      "94.14513",    "10",        "14.142271", "1",
-                           "1.5107762", "1.9637279e8", "44.651795", "15.107762", "50.923551",
-                           "446.51795", "124.2",       "175.65",    "5.4774"};
+const TTexts StartTexts = {"800",       "94.14513",  "10",        "14.142271", "1",     "1.5107762", "1.9637279e8",
+                           "44.651795", "15.107762", "50.923551", "446.51795", "124.2", "175.65",    "5.4774"};
 
 TTexts StartWith(std::initializer_list<std::pair<int, std::string>> changes)
 {
@@ -52,13 +51,13 @@ TEST_F(PulseWidthsSheetTest, TheShapeKeepsTheSpectralWidthAndMovesTheDurations)
     TPulseWidths sheet;
     ASSERT_TRUE(sheet.ChooseShape(S::Sech2));
     EXPECT_EQ(sheet.TimeBandwidthText(), "0.3148");
-    EXPECT_EQ(Texts(sheet), StartWith({{2, "7.138322"}, {3, "11.01253"}, {11, "128.42"}, {12, "198.12"},
-                                       {13, "5.6634"}}));
+    EXPECT_EQ(Texts(sheet),
+              StartWith({{2, "7.138322"}, {3, "11.01253"}, {11, "128.42"}, {12, "198.12"}, {13, "5.6634"}}));
 
     ASSERT_TRUE(sheet.ChooseShape(S::Gaussian));
     EXPECT_EQ(sheet.TimeBandwidthText(), "0.4413");
-    EXPECT_EQ(Texts(sheet), StartWith({{2, "10.006803"}, {3, "14.151892"}, {11, "124.12"}, {12, "175.54"},
-                                       {13, "5.4737"}}));
+    EXPECT_EQ(Texts(sheet),
+              StartWith({{2, "10.006803"}, {3, "14.151892"}, {11, "124.12"}, {12, "175.54"}, {13, "5.4737"}}));
 
     EXPECT_FALSE(sheet.ChooseShape(2));
     EXPECT_EQ(sheet.model.shape, S::Gaussian);
@@ -108,27 +107,38 @@ TEST_F(PulseWidthsSheetTest, TypedEntries)
         TTexts texts;
     };
     // The Fourier-limited widths from 50 nm at 800 nm and from a 20 fs pulse.
-    const TTexts width50nm = {"800", "50", "18.829026", "26.628519", "1", "1.5107762", "1.9637279e8",
-                              "44.651795", "15.107762", "50.923551", "446.51795", "68.393", "96.723", "1.6019"};
-    const TTexts duration20fs = {"800", "47.072565", "20", "28.284542", "1", "1.5107762", "1.9637279e8",
-                                 "44.651795", "15.107762", "50.923551", "446.51795", "65.051", "91.997",
-                                 "1.4344"};
+    const TTexts width50nm = {"800",       "50",        "18.829026", "26.628519", "1",      "1.5107762", "1.9637279e8",
+                              "44.651795", "15.107762", "50.923551", "446.51795", "68.393", "96.723",    "1.6019"};
+    const TTexts duration20fs = {"800",       "47.072565",   "20",        "28.284542", "1",
+                                 "1.5107762", "1.9637279e8", "44.651795", "15.107762", "50.923551",
+                                 "446.51795", "65.051",      "91.997",    "1.4344"};
     const Case cases[] = {
         {{{S::SpectralWidth, "50"}}, width50nm},
         {{{S::SpectralWidth, "50"}, {S::Duration, "20"}}, duration20fs},
-        {{{S::AutocorrelationWidth, "20"}}, StartWith({{1, "66.571298"}, {2, "14.142"}, {3, "20"}, {11, "88.676"},
-                                                       {12, "125.41"}, {13, "2.7653"}})},
+        {{{S::AutocorrelationWidth, "20"}},
+         StartWith({{1, "66.571298"}, {2, "14.142"}, {3, "20"}, {11, "88.676"}, {12, "125.41"}, {13, "2.7653"}})},
         // the thickness leaves the Fourier-limited pulse alone
-        {{{S::Thickness, "2"}}, StartWith({{4, "2"}, {8, "30.215525"}, {9, "101.8471"}, {10, "893.03589"},
-                                           {11, "247.8"}, {12, "350.45"}, {13, "10.928"}})},
-        {{{S::OpticalPath, "30.215524"}}, StartWith({{4, "2"}, {8, "30.215524"}, {9, "101.8471"},
-                                                     {10, "893.03588"}, {11, "247.8"}, {12, "350.45"},
-                                                     {13, "10.928"}})},
+        {{{S::Thickness, "2"}},
+         StartWith({{4, "2"},
+                    {8, "30.215525"},
+                    {9, "101.8471"},
+                    {10, "893.03589"},
+                    {11, "247.8"},
+                    {12, "350.45"},
+                    {13, "10.928"}})},
+        {{{S::OpticalPath, "30.215524"}},
+         StartWith({{4, "2"},
+                    {8, "30.215524"},
+                    {9, "101.8471"},
+                    {10, "893.03588"},
+                    {11, "247.8"},
+                    {12, "350.45"},
+                    {13, "10.928"}})},
         // no path, no chirp; the thickness box refuses the 0 and keeps its 1 cm
-        {{{S::OpticalPath, "0"}}, StartWith({{8, "0"}, {9, "0"}, {10, "0"}, {11, "10"}, {12, "14.142"},
-                                             {13, "0.441"}})},
-        {{{S::OpticalPath, "abc"}}, StartWith({{8, "0"}, {9, "0"}, {10, "0"}, {11, "10"}, {12, "14.142"},
-                                               {13, "0.441"}})},
+        {{{S::OpticalPath, "0"}},
+         StartWith({{8, "0"}, {9, "0"}, {10, "0"}, {11, "10"}, {12, "14.142"}, {13, "0.441"}})},
+        {{{S::OpticalPath, "abc"}},
+         StartWith({{8, "0"}, {9, "0"}, {10, "0"}, {11, "10"}, {12, "14.142"}, {13, "0.441"}})},
         {{{S::OpticalPath, "-15.107762"}}, StartWith({{8, "-15.107762"}, {9, "-50.92355"}, {10, "-446.51794"}})},
         // refused: zero and negative widths, durations and thicknesses, text
         {{{S::SpectralWidth, "0"}}, StartTexts},
@@ -231,10 +241,8 @@ TEST_F(PulseWidthsSheetTest, ValuesBeyondTheDoubleRangeAreRefused)
     };
     const Case cases[] = {
         {S::Thickness, "1e300"}, // km after the unit change below
-        {S::OpticalPath, "1e306"},
-        {S::Duration, "1e-300"},
-        {S::Duration, "1e-320"},
-        {S::AutocorrelationWidth, "1e-300"},
+        {S::OpticalPath, "1e306"},   {S::Duration, "1e-300"},
+        {S::Duration, "1e-320"},     {S::AutocorrelationWidth, "1e-300"},
         {S::SpectralWidth, "1e300"},
     };
     for (const Case& c : cases) {

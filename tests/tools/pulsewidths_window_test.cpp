@@ -165,7 +165,8 @@ TEST_F(PulseWidthsWindowTest, CopyDataGivesEachChartAHeaderAndARowPerPoint)
         const QStringList lines = blocks[i].split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         ASSERT_FALSE(lines.isEmpty());
         EXPECT_EQ(lines.front(), headers[i]);
-        EXPECT_EQ(lines.size() - 1, static_cast<qsizetype>(plot->Data().charts[static_cast<std::size_t>(i)].curves[0].points.size()));
+        EXPECT_EQ(lines.size() - 1,
+                  static_cast<qsizetype>(plot->Data().charts[static_cast<std::size_t>(i)].curves[0].points.size()));
     }
 }
 

@@ -13,8 +13,8 @@ using S = TPulstrainsSheet;
 // The curve's value at x, linear between its points.
 double At(const TCurvePoints& curve, double x)
 {
-    const auto after = std::lower_bound(curve.begin(), curve.end(), x,
-                                        [](const TPlotPoint& p, double t) { return p.x < t; });
+    const auto after =
+        std::lower_bound(curve.begin(), curve.end(), x, [](const TPlotPoint& p, double t) { return p.x < t; });
     if (after == curve.begin())
         return after->y;
     const TPlotPoint& a = *(after - 1);
@@ -24,9 +24,8 @@ double At(const TCurvePoints& curve, double x)
 
 bool Increasing(const TCurvePoints& curve)
 {
-    return std::is_sorted(curve.begin(), curve.end(), [](const TPlotPoint& a, const TPlotPoint& b) {
-        return a.x < b.x;
-    });
+    return std::is_sorted(curve.begin(), curve.end(),
+                          [](const TPlotPoint& a, const TPlotPoint& b) { return a.x < b.x; });
 }
 
 // One time column serves every pulse of the chart.
@@ -46,8 +45,8 @@ TEST_F(PulstrainsCurvesTest, ThreePulsesCrossAtTheLevelOfTheStatusText)
         std::string percent; // as the status text gives it
     };
     const Case cases[] = {
-        {"45", TPulseShape::Gaussian, "3.3"}, {"45", TPulseShape::Sech2, "7.7"},
-        {"90", TPulseShape::Gaussian, "42.5"}, {"30", TPulseShape::Sech2, "1.1"},
+        {"45", TPulseShape::Gaussian, "3.3"},     {"45", TPulseShape::Sech2, "7.7"},
+        {"90", TPulseShape::Gaussian, "42.5"},    {"30", TPulseShape::Sech2, "1.1"},
         {"0.0008", TPulseShape::Gaussian, "0.0"}, // the start: needles 100 fs wide, 12.5 ns apart
     };
     for (const Case& c : cases) {
@@ -73,9 +72,9 @@ TEST_F(PulstrainsCurvesTest, ThreePulsesCrossAtTheLevelOfTheStatusText)
             // half maximum a duration apart: the shown FWHM duration
             EXPECT_NEAR(At(pulse, k * T - sheet.tau / 2), 50, 1e-6) << label << " pulse " << k;
             EXPECT_NEAR(At(pulse, k * T + sheet.tau / 2), 50, 1e-6) << label << " pulse " << k;
-            EXPECT_TRUE(std::all_of(pulse.begin(), pulse.end(),
-                                    [](const TPlotPoint& p) { return std::isfinite(p.y) && p.y >= 0; }))
-                << label;
+            EXPECT_TRUE(std::all_of(pulse.begin(), pulse.end(), [](const TPlotPoint& p) {
+                return std::isfinite(p.y) && p.y >= 0;
+            })) << label;
         }
         // Neighbours meet at the marked level, half a period from each centre.
         for (double x : {-T / 2, T / 2}) {

@@ -7,8 +7,8 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QStatusBar>
 #include <QToolButton>

@@ -34,8 +34,8 @@ TEST_F(RefractionCurvesTest, CurvesReadAsTheWindowShowsTheSameAngles)
         const char* alpha;
         const char* beta;
     };
-    for (const Case& c : {Case{0, "45", "30"}, Case{0, "0", "0"}, Case{4, "60", "20"}, Case{1, "89.75", "40"},
-                          Case{0, "90", "41"}}) {
+    for (const Case& c : {Case {0, "45", "30"}, Case {0, "0", "0"}, Case {4, "60", "20"}, Case {1, "89.75", "40"},
+                          Case {0, "90", "41"}}) {
         TRefraction sheet;
         sheet.ComboBox2Change(c.glass);
         sheet.Type(S::AngleOfIncidence, c.alpha);
@@ -67,8 +67,9 @@ TEST_F(RefractionCurvesTest, PReflectanceVanishesAtBrewstersAngleOnBothSides)
         // Fine enough that the zero falls within a few thousandths of a degree.
         const TReflectanceCurves curves = ReflectanceCurves(sheet.n, 36000);
         const auto angleOfLeast = [&](const std::vector<double>& values) {
-            const auto least = std::min_element(values.begin(), values.end(),
-                                                [](double a, double b) { return !std::isnan(a) && (std::isnan(b) || a < b); });
+            const auto least = std::min_element(values.begin(), values.end(), [](double a, double b) {
+                return !std::isnan(a) && (std::isnan(b) || a < b);
+            });
             EXPECT_LT(*least, 1e-8);
             return curves.angle[static_cast<std::size_t>(least - values.begin())];
         };

@@ -32,10 +32,7 @@ TEST(ArcSinChecked, GivesTheAngleOrTotalReflection)
         bool totalReflection;
     };
     const Case cases[] = {
-        {0, 0, false},
-        {0.5, std::numbers::pi / 6, false},
-        {1, std::numbers::pi / 2, false},
-        {1.0000001, 0, true},
+        {0, 0, false},   {0.5, std::numbers::pi / 6, false}, {1, std::numbers::pi / 2, false}, {1.0000001, 0, true},
         {-1.5, 0, true},
     };
     for (const Case& c : cases) {
@@ -55,7 +52,7 @@ TEST_F(RefractionSheetTest, StartsWithBK7At800nmAndNormalIncidence)
     std::vector<std::string> names;
     for (const TUnit& unit : sheet.Field(S::Wavelength).Units())
         names.push_back(unit.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"m", "cm", "mm", "um", "nm", "A", "pm", "fm"}));
+    EXPECT_EQ(names, (std::vector<std::string> {"m", "cm", "mm", "um", "nm", "A", "pm", "fm"}));
     sheet.UnitChange(S::Wavelength, 5);
     EXPECT_EQ(sheet.Text(S::Wavelength), "8000");
 }
@@ -71,22 +68,19 @@ TEST_F(RefractionSheetTest, TypedEntriesFollowSnellAndFresnel)
         {S::AngleOfIncidence, "45",
          StartWith({{2, "45"}, {3, "27.907"}, {4, "0.8941"}, {5, "99.11"}, {6, "9.456"}, {7, "90.54"}})},
         // the same light seen from the glass
-        {S::AngleOfRefraction, "27.907", StartWith({{2, "44.999"}, {3, "27.907"}, {4, "0.8942"}, {5, "99.11"},
-                                                    {6, "9.456"}, {7, "90.54"}})},
+        {S::AngleOfRefraction, "27.907",
+         StartWith({{2, "44.999"}, {3, "27.907"}, {4, "0.8942"}, {5, "99.11"}, {6, "9.456"}, {7, "90.54"}})},
         // beyond the critical angle of 41.446°: no light leaves the glass
         {S::AngleOfRefraction, "45", StartWith({{3, "45"}, {5, "100"}, {7, "100"}})},
         // the index moves the wavelength to where BK7 has it, or to the end
         // of the search range when BK7 never has it
         {S::RefractiveIndex, "1.5", IndexOneAndAHalf},
-        {S::RefractiveIndex, "1.6",
-         {"300", "1.6", "0", "0", "5.325", "94.67", "5.325", "94.67", "57.995"}},
-        {S::RefractiveIndex, "1.4",
-         {"3000", "1.4", "0", "0", "2.778", "97.22", "2.778", "97.22", "54.462"}},
+        {S::RefractiveIndex, "1.6", {"300", "1.6", "0", "0", "5.325", "94.67", "5.325", "94.67", "57.995"}},
+        {S::RefractiveIndex, "1.4", {"3000", "1.4", "0", "0", "2.778", "97.22", "2.778", "97.22", "54.462"}},
         {S::RefractiveIndex, "0.9", StartTexts},
         // tan(56.3099°) is 1.4999982; this angle gives 1.5 to eight digits
         {S::BrewsterAngle, "56.309932", IndexOneAndAHalf},
-        {S::Wavelength, "1550",
-         {"1550", "1.500652", "0", "0", "4.008", "95.99", "4.008", "95.99", "56.321"}},
+        {S::Wavelength, "1550", {"1550", "1.500652", "0", "0", "4.008", "95.99", "4.008", "95.99", "56.321"}},
         {S::Wavelength, "100", StartTexts},
         // a bad entry offers 0: no angle of incidence, no wavelength
         {S::AngleOfIncidence, "abc", StartTexts},
@@ -185,13 +179,13 @@ TEST_F(RefractionSheetTest, AUserDefinedIndexKeepsTheWavelength)
     EXPECT_EQ(Texts(sheet), fusedSilica);
 
     sheet.Type(S::RefractiveIndex, "2");
-    EXPECT_EQ(Texts(sheet), (TTexts{"800", "2", "0", "0", "11.11", "88.89", "11.11", "88.89", "63.435"}));
+    EXPECT_EQ(Texts(sheet), (TTexts {"800", "2", "0", "0", "11.11", "88.89", "11.11", "88.89", "63.435"}));
     sheet.Type(S::AngleOfIncidence, "30");
-    EXPECT_EQ(Texts(sheet), (TTexts{"800", "2", "30", "14.478", "8.001", "92", "14.59", "85.41", "63.435"}));
+    EXPECT_EQ(Texts(sheet), (TTexts {"800", "2", "30", "14.478", "8.001", "92", "14.59", "85.41", "63.435"}));
     // Brewster's angle sets the index too; the wavelength still stays.
     sheet.Type(S::AngleOfIncidence, "0");
     sheet.Type(S::BrewsterAngle, "56.309932");
-    EXPECT_EQ(Texts(sheet), (TTexts{"800", "1.5", "0", "0", "4", "96", "4", "96", "56.31"}));
+    EXPECT_EQ(Texts(sheet), (TTexts {"800", "1.5", "0", "0", "4", "96", "4", "96", "56.31"}));
 
     // A glass again: its index at the wavelength kept.
     sheet.ComboBox2Change(0);
@@ -207,7 +201,7 @@ TEST_F(RefractionSheetTest, AWavelengthWhereTheGlassHasNoIndexIsRefused)
         int item;
         const char* typed;
     };
-    for (const Case& c : {Case{4, "240"}, Case{3, "230"}, Case{2, "210"}}) {
+    for (const Case& c : {Case {4, "240"}, Case {3, "230"}, Case {2, "210"}}) {
         TRefraction sheet;
         sheet.ComboBox2Change(c.item);
         sheet.Type(S::Wavelength, "260");
@@ -226,7 +220,7 @@ TEST_F(RefractionSheetTest, TotalReflectionIsToldAfterEveryField)
     sheet.Type(S::AngleOfRefraction, "45");
     EXPECT_TRUE(sheet.TotalReflection());
     // fields 2, 4 and 5 come before the glass-side reflectance is found
-    EXPECT_EQ(told, (std::vector<bool>{false, false, true, true, true}));
+    EXPECT_EQ(told, (std::vector<bool> {false, false, true, true, true}));
 
     // The critical angle itself still lets grazing light out.
     told.clear();

@@ -55,7 +55,7 @@ TEST_F(RefractionWindowTest, ShowsTheStartValuesInItsNamedControls)
     QStringList glasses;
     for (int i = 0; i < window->ComboBox2->count(); ++i)
         glasses << window->ComboBox2->itemText(i);
-    EXPECT_EQ(glasses, (QStringList{"BK7", "fused silica", "F2", "SF10", "SF11", "user defined"}));
+    EXPECT_EQ(glasses, (QStringList {"BK7", "fused silica", "F2", "SF10", "SF11", "user defined"}));
     EXPECT_EQ(window->ComboBox2->currentText(), "BK7");
     EXPECT_EQ(window->ComboBox2->toolTip(), "choose glass");
     EXPECT_EQ(window->FieldLabel(S::AngleOfIncidence)->text(), "angle of incidence\n(angle of refraction)");
@@ -127,7 +127,7 @@ TEST_F(RefractionWindowTest, TheResultBoxesHaveTheirOwnPopupMenu)
     RightClick(EditNamed(window, "Edit8"));
     window->MenuItem3->trigger();
     window->PopupMenu2->hide();
-    EXPECT_EQ(calculator.inserted, QStringList{"95.86"});
+    EXPECT_EQ(calculator.inserted, QStringList {"95.86"});
     EXPECT_EQ(calculator.broughtToFront, 1);
 
     RightClick(EditNamed(window, "Edit9"));

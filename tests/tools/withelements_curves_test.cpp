@@ -31,10 +31,10 @@ TEST(WithElementsCurves, RegionsLieOnTheAxisWithOverlapsOnASecondRow)
         int row;
     };
     const std::vector<Band> expected = {
-        {"EUV", 10, 100, 0},      {"VUV", 100, 200, 0},    {"FUV", 200, 280, 0},   {"UV-C", 100, 280, 1},
-        {"UV-B", 280, 315, 0},    {"UV-A", 315, 380, 0},   {"violet", 380, 440, 0}, {"blue", 430, 492, 1},
-        {"cyan", 500, 520, 0},    {"green", 492, 577, 1},  {"yellow", 577, 597, 0}, {"orange", 597, 622, 0},
-        {"red", 622, 740, 0},     {"NIR", 700, 3000, 1},   {"MIR", 3000, 50000, 0}, {"FIR", 50000, 1e6, 0},
+        {"EUV", 10, 100, 0},   {"VUV", 100, 200, 0},   {"FUV", 200, 280, 0},    {"UV-C", 100, 280, 1},
+        {"UV-B", 280, 315, 0}, {"UV-A", 315, 380, 0},  {"violet", 380, 440, 0}, {"blue", 430, 492, 1},
+        {"cyan", 500, 520, 0}, {"green", 492, 577, 1}, {"yellow", 577, 597, 0}, {"orange", 597, 622, 0},
+        {"red", 622, 740, 0},  {"NIR", 700, 3000, 1},  {"MIR", 3000, 50000, 0}, {"FIR", 50000, 1e6, 0},
     };
     const std::vector<TRegionBand> bands = RegionBands();
     ASSERT_EQ(bands.size(), expected.size());
@@ -63,8 +63,8 @@ TEST_F(WithElementsCurvesTest, ThePositionLiesInTheBandsTheWindowNames)
     // Wavelengths in nm, frequencies in THz; the bounds seen through the
     // region rule's 299790.
     const Case cases[] = {
-        {S::Wavelength, "800"}, {S::Wavelength, "500"},    {S::Wavelength, "700"}, {S::Wavelength, "720"},
-        {S::Wavelength, "492"}, {S::Wavelength, "150"},    {S::Wavelength, "380"}, {S::Wavelength, "12"},
+        {S::Wavelength, "800"},    {S::Wavelength, "500"}, {S::Wavelength, "700"}, {S::Wavelength, "720"},
+        {S::Wavelength, "492"},    {S::Wavelength, "150"}, {S::Wavelength, "380"}, {S::Wavelength, "12"},
         {S::Frequency, "0.29979"}, {S::Frequency, "1"},
     };
     const std::vector<TRegionBand> bands = RegionBands();
