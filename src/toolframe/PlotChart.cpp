@@ -350,57 +350,57 @@ void DrawChart(QChart& chart, const TPlotChart& data)
         chart.setTitle(Text(data.title));
     const TRange xSpan = xRange, ySpan = yRange;
 
-    std::vector<TSeriesSpec> specs;
+    std::vector<TSeriesSpec> wantedSeries;
     for (std::size_t c = 0; c < data.curves.size(); ++c)
         for (std::size_t p = 0; p < pieces[c].size(); ++p)
-            specs.push_back({TSeriesSpec::TKind::Line,
+            wantedSeries.push_back({TSeriesSpec::TKind::Line,
                              QStringLiteral("curve %1 piece %2").arg(c).arg(p),
                              Text(data.curves[c].name),
                              Points(pieces[c][p]),
                              {}});
     for (std::size_t m = 0; m < data.marks.size(); ++m) {
         const TPlotMark& mark = data.marks[m];
-        TSeriesSpec spec {TSeriesSpec::TKind::Line, QStringLiteral("mark %1").arg(m), Text(mark.label), {}, {}};
+        TSeriesSpec wanted {TSeriesSpec::TKind::Line, QStringLiteral("mark %1").arg(m), Text(mark.label), {}, {}};
         switch (mark.kind) {
         case K::Vertical:
-            spec.points = {QPointF(mark.x, ySpan.lower), QPointF(mark.x, ySpan.upper)};
+            wanted.points = {QPointF(mark.x, ySpan.lower), QPointF(mark.x, ySpan.upper)};
             break;
         case K::Horizontal:
-            spec.points = {QPointF(xSpan.lower, mark.y), QPointF(xSpan.upper, mark.y)};
+            wanted.points = {QPointF(xSpan.lower, mark.y), QPointF(xSpan.upper, mark.y)};
             break;
         case K::Segment:
-            spec.points = {QPointF(mark.x, mark.y), QPointF(mark.x2, mark.y2)};
+            wanted.points = {QPointF(mark.x, mark.y), QPointF(mark.x2, mark.y2)};
             break;
         case K::Point:
-            spec.kind = TSeriesSpec::TKind::Dot;
-            spec.points = {QPointF(mark.x, mark.y)};
+            wanted.kind = TSeriesSpec::TKind::Dot;
+            wanted.points = {QPointF(mark.x, mark.y)};
             break;
         case K::Band: {
             const TRange across = InRows(mark) ? TRange {mark.y, mark.y2} : ySpan;
-            spec.kind = TSeriesSpec::TKind::Band;
-            spec.points = {QPointF(mark.x, across.upper), QPointF(mark.x2, across.upper)};
-            spec.lower = {QPointF(mark.x, across.lower), QPointF(mark.x2, across.lower)};
+            wanted.kind = TSeriesSpec::TKind::Band;
+            wanted.points = {QPointF(mark.x, across.upper), QPointF(mark.x2, across.upper)};
+            wanted.lower = {QPointF(mark.x, across.lower), QPointF(mark.x2, across.lower)};
             break;
         }
         }
-        specs.push_back(std::move(spec));
+        wantedSeries.push_back(std::move(wanted));
     }
 
     // The same series as before: only their points and names change.
     const QList<QAbstractSeries*> present = chart.series();
-    bool same = axesKept && present.size() == static_cast<qsizetype>(specs.size());
-    for (std::size_t i = 0; same && i < specs.size(); ++i)
-        same = present[static_cast<qsizetype>(i)]->property(RoleProperty).toString() == specs[i].role;
+    bool same = axesKept && present.size() == static_cast<qsizetype>(wantedSeries.size());
+    for (std::size_t i = 0; same && i < wantedSeries.size(); ++i)
+        same = present[static_cast<qsizetype>(i)]->property(RoleProperty).toString() == wantedSeries[i].role;
     if (same) {
-        for (std::size_t i = 0; i < specs.size(); ++i) {
+        for (std::size_t i = 0; i < wantedSeries.size(); ++i) {
             QAbstractSeries* series = present[static_cast<qsizetype>(i)];
-            if (series->name() != specs[i].name)
-                series->setName(specs[i].name);
+            if (series->name() != wantedSeries[i].name)
+                series->setName(wantedSeries[i].name);
             if (auto* band = qobject_cast<QAreaSeries*>(series)) {
-                band->upperSeries()->replace(specs[i].points);
-                band->lowerSeries()->replace(specs[i].lower);
+                band->upperSeries()->replace(wantedSeries[i].points);
+                band->lowerSeries()->replace(wantedSeries[i].lower);
             } else {
-                static_cast<QXYSeries*>(series)->replace(specs[i].points);
+                static_cast<QXYSeries*>(series)->replace(wantedSeries[i].points);
             }
         }
         LabelRowBands(chart, data);
@@ -412,23 +412,23 @@ void DrawChart(QChart& chart, const TPlotChart& data)
     int shown = 0, drawn = 0;
     QLineSeries* firstPiece = nullptr;
     QString curve;
-    for (const TSeriesSpec& spec : specs) {
+    for (const TSeriesSpec& wanted : wantedSeries) {
         QAbstractSeries* series = nullptr;
-        switch (spec.kind) {
+        switch (wanted.kind) {
         case TSeriesSpec::TKind::Line:
-            series = Line(spec.points);
+            series = Line(wanted.points);
             break;
         case TSeriesSpec::TKind::Dot: {
             auto* dot = new QScatterSeries;
-            dot->replace(spec.points);
+            dot->replace(wanted.points);
             dot->setMarkerSize(9);
             dot->setColor(NextColor(drawn));
             series = dot;
             break;
         }
         case TSeriesSpec::TKind::Band: {
-            auto* upper = Line(spec.points);
-            auto* lower = Line(spec.lower);
+            auto* upper = Line(wanted.points);
+            auto* lower = Line(wanted.lower);
             auto* band = new QAreaSeries(upper, lower);
             // The band keeps its edges (it does not own them by itself).
             upper->setParent(band);
@@ -437,13 +437,13 @@ void DrawChart(QChart& chart, const TPlotChart& data)
             break;
         }
         }
-        series->setName(spec.name);
-        series->setProperty(RoleProperty, spec.role);
+        series->setName(wanted.name);
+        series->setProperty(RoleProperty, wanted.role);
         Attach(chart, series, xAxis, yAxis);
-        const bool isCurve = spec.role.startsWith(QLatin1String("curve"));
+        const bool isCurve = wanted.role.startsWith(QLatin1String("curve"));
         if (isCurve) {
             auto* line = static_cast<QLineSeries*>(series);
-            const QString owner = spec.role.section(QLatin1Char(' '), 0, 1);
+            const QString owner = wanted.role.section(QLatin1Char(' '), 0, 1);
             if (owner != curve) {
                 // A curve's first piece: a bold line in the legend.
                 curve = owner;
@@ -471,8 +471,8 @@ void DrawChart(QChart& chart, const TPlotChart& data)
             band->setBrush(fill);
             band->setPen(Qt::NoPen);
         }
-        if (spec.kind == TSeriesSpec::TKind::Band &&
-            InRows(data.marks[spec.role.section(QLatin1Char(' '), 1, 1).toULongLong()])) {
+        if (wanted.kind == TSeriesSpec::TKind::Band &&
+            InRows(data.marks[wanted.role.section(QLatin1Char(' '), 1, 1).toULongLong()])) {
             HideFromLegend(chart, series);
             continue;
         }
