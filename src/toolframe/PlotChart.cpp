@@ -354,10 +354,10 @@ void DrawChart(QChart& chart, const TPlotChart& data)
     for (std::size_t c = 0; c < data.curves.size(); ++c)
         for (std::size_t p = 0; p < pieces[c].size(); ++p)
             wantedSeries.push_back({TSeriesSpec::TKind::Line,
-                             QStringLiteral("curve %1 piece %2").arg(c).arg(p),
-                             Text(data.curves[c].name),
-                             Points(pieces[c][p]),
-                             {}});
+                                    QStringLiteral("curve %1 piece %2").arg(c).arg(p),
+                                    Text(data.curves[c].name),
+                                    Points(pieces[c][p]),
+                                    {}});
     for (std::size_t m = 0; m < data.marks.size(); ++m) {
         const TPlotMark& mark = data.marks[m];
         TSeriesSpec wanted {TSeriesSpec::TKind::Line, QStringLiteral("mark %1").arg(m), Text(mark.label), {}, {}};
