@@ -3,14 +3,11 @@
 // and shown. The line goes through the input line's own key handling.
 
 #include "Evaluate.h"
+#include "PrivateSession.h"
 #include "QuorbelApplication.h"
 #include "QuorbelWindows.h"
-#include "SettingsStore.h"
-#include "Version.h"
 
 #include <QLineEdit>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -53,12 +50,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     quorbel::TQuorbelApplication app(argc, argv);
-    QTemporaryDir work;
-    QTemporaryDir settings;
-    QDir::setCurrent(work.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
-    quorbel::OpenSettings()->setValue(quorbel::VersionKey(), QString::fromLatin1(quorbel::VersionText));
-    quorbel::InitEngine();
+    const TPrivateSession session;
 
     std::printf("%-12s %16s %16s %22s  %s\n", "variables", "hidden ms/Enter", "shown ms/Enter", "shown, set ms/Enter",
                 "reference (before, hidden)");
@@ -76,6 +68,5 @@ int main(int argc, char** argv)
         const double set = PerEnter(edit, QStringLiteral("set v0:=v0+1"), 200);
         std::printf("%-12zu %16.3f %16.3f %22.3f  %s ms\n", count, hidden, shown, set, references[row++]);
     }
-    quorbel::DoneEngine();
     return 0;
 }

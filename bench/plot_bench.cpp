@@ -5,21 +5,18 @@
 #include "Evaluate.h"
 #include "FabryPerot.h"
 #include "PlotWindow.h"
+#include "PrivateSession.h"
 #include "PulseWidths.h"
 #include "Pulstrains.h"
 #include "QuorbelApplication.h"
 #include "QuorbelWindows.h"
-#include "SettingsStore.h"
 #include "ToolWindow.h"
-#include "Version.h"
 
 #include <valgrind/callgrind.h>
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -80,12 +77,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     quorbel::TQuorbelApplication app(argc, argv);
-    QTemporaryDir work;
-    QTemporaryDir settings;
-    QDir::setCurrent(work.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
-    quorbel::OpenSettings()->setValue(quorbel::VersionKey(), QString::fromLatin1(quorbel::VersionText));
-    quorbel::InitEngine();
+    const TPrivateSession session;
     {
         auto windows = std::make_unique<TQuorbelWindows>();
         CALLGRIND_START_INSTRUMENTATION;
@@ -108,6 +100,5 @@ int main(int argc, char** argv)
         CALLGRIND_STOP_INSTRUMENTATION;
         std::printf("%d\n", Entries);
     }
-    quorbel::DoneEngine();
     return 0;
 }
