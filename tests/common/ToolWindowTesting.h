@@ -126,6 +126,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
+    // The window's field boxes by their names.
+    QLineEdit* Edit(const char* name) const { return EditNamed(window, name); }
+    QComboBox* Box(const char* name) const { return BoxNamed(window, name); }
+
     std::unique_ptr<Window> window;
 };
 

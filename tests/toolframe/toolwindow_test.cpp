@@ -73,7 +73,6 @@ protected:
         TWindowFixture::SetUp();
         window = std::make_unique<TLensWindow>(calculator, WideInfoShownMargin, WideInfoHiddenMargin);
     }
-    QLineEdit* Edit(const char* name) const { return window->findChild<QLineEdit*>(QLatin1String(name)); }
     QMenu* OpenPopup(QLineEdit* edit)
     {
         RightClick(edit);

@@ -29,8 +29,6 @@ protected:
         TWindowFixture::SetUp();
         window = std::make_unique<TFocussingForm>(calculator, [this]() -> TIndexForm& { return dialog; });
     }
-    QLineEdit* Edit(const char* name) const { return window->findChild<QLineEdit*>(QString::fromLatin1(name)); }
-    QComboBox* UnitBox(const char* name) const { return window->findChild<QComboBox*>(QString::fromLatin1(name)); }
     QStringList MediumItems() const
     {
         QStringList items;
@@ -58,7 +56,7 @@ TEST_F(FocussingWindowTest, ShowsTheStartValuesInItsNamedControls)
                                                          {"ComboBox10", "nm"},
                                                          {"ComboBox12", "%"}};
     for (const auto& [name, unit] : units)
-        EXPECT_EQ(UnitBox(name)->currentText(), unit) << name;
+        EXPECT_EQ(Box(name)->currentText(), unit) << name;
     EXPECT_EQ(window->regime->text(), "(truncated gaussian regime)");
     EXPECT_EQ(window->FieldLabel(S::SpotFwhm)->text(), QString::fromUtf8("FWHM=k*\u03bb/NA"));
     EXPECT_EQ(window->MediumMenu->Menu->title(), "immersion");
@@ -76,7 +74,7 @@ TEST_F(FocussingWindowTest, TypingReachesTheSheetAndTheRegimeText)
     EXPECT_EQ(Edit("Edit11")->text(), "0.93695");
     EXPECT_EQ(window->regime->text(), "(pure gaussian regime)");
 
-    Choose(UnitBox("ComboBox10"), UnitIndex(FocussingLengthUnits, "um"));
+    Choose(Box("ComboBox10"), UnitIndex(FocussingLengthUnits, "um"));
     EXPECT_EQ(Edit("Edit10")->text(), "1.499");
 }
 
@@ -169,7 +167,7 @@ TEST_F(FocussingWindowTest, ThePlotOpensFromTheMenuAndFollowsEveryChange)
     EXPECT_TRUE(redrawn());
     EXPECT_EQ(mark(1), "T 0.4, spot " + Edit("Edit9")->text().toStdString() + " nm");
     EXPECT_EQ(mark(0), "1/e² diameter 2 mm");
-    Choose(UnitBox("ComboBox9"), UnitIndex(FocussingLengthUnits, "um"));
+    Choose(Box("ComboBox9"), UnitIndex(FocussingLengthUnits, "um"));
     EXPECT_TRUE(redrawn());
     EXPECT_EQ(plot->Data().charts.at(1).y.title, "spot 1/e² diameter (um)");
     window->MediumMenu->airn10002931->trigger();

@@ -27,8 +27,6 @@ protected:
         TWindowFixture::SetUp();
         window = std::make_unique<TPulstrainsForm>(calculator);
     }
-    QLineEdit* Edit(const char* name) const { return window->findChild<QLineEdit*>(QString::fromLatin1(name)); }
-    QComboBox* Box(const char* name) const { return window->findChild<QComboBox*>(QString::fromLatin1(name)); }
     void Enter(const char* edit, const QString& text) const
     {
         TypeInto(Edit(edit), text);
