@@ -38,7 +38,7 @@ struct TPlotRow {
 
 const TPlotRow Plots[] = {
     {"fabry-perot", [](TQuorbelWindows& w) -> TToolWindow* { return w.FabryPerotForm.get(); }, "Edit1", {"50", "100"}},
-    {"ultrashort", [](TQuorbelWindows& w) -> TToolWindow* { return w.PulseWidthForm.get(); }, "Edit6", {"800", "1000"}},
+    {"ultrashort", [](TQuorbelWindows& w) -> TToolWindow* { return w.PulseWidthForm.get(); }, "Edit6", {"1000", "800"}},
     {"pulse-trains", [](TQuorbelWindows& w) -> TToolWindow* { return w.PulstrainsForm.get(); }, "Edit5", {"45", "30"}},
     {"refraction", [](TQuorbelWindows& w) -> TToolWindow* { return w.RefractionForm.get(); }, "Edit3", {"30", "45"}},
     {"conversion", [](TQuorbelWindows& w) -> TToolWindow* { return w.ConversionForm.get(); }, "Edit1", {"500", "720"}},
@@ -48,27 +48,40 @@ const TPlotRow Plots[] = {
 constexpr int Entries = 6;
 
 // Entries typed in turn, each taken with Enter, and what they leave queued
-// (the plot's drawing) done; an open plot window is then painted.
-void Type(TToolWindow& window, QLineEdit* edit, const TPlotRow& row, int count)
+// (the plot's drawing) done; an open plot window is then painted. Returns
+// whether every entry reached the field's value, so that a bench which
+// measures nothing cannot pass unnoticed.
+bool Type(TToolWindow& window, QLineEdit* edit, const TPlotRow& row, int count)
 {
+    int field = 0;
+    while (field < window.Sheet().FieldCount() && window.FieldEdit(field) != edit)
+        ++field;
     for (int i = 0; i < count; ++i) {
+        const double before = window.Sheet().Field(field).Value();
         edit->setText(QString::fromLatin1(row.texts[i % 2]));
+        edit->setModified(true); // as typing leaves it: Enter takes only an edited box
         QTest::keyClick(edit, Qt::Key_Return);
         QCoreApplication::processEvents();
         if (window.PlotWindow() && window.PlotWindow()->isVisible())
             window.PlotWindow()->repaint();
+        if (window.Sheet().Field(field).Value() == before)
+            return false;
     }
+    return true;
 }
 
 // Counts the entries; the dump is named for the script that reads it.
-void Count(TToolWindow& window, QLineEdit* edit, const TPlotRow& row, const std::string& dump)
+bool Count(TToolWindow& window, QLineEdit* edit, const TPlotRow& row, const std::string& dump)
 {
-    Type(window, edit, row, 2); // warm: buffers grown, fonts and glyphs cached
+    const bool warmed = Type(window, edit, row, 2); // buffers grown, fonts and glyphs cached
     CALLGRIND_ZERO_STATS;
     CALLGRIND_TOGGLE_COLLECT;
-    Type(window, edit, row, Entries);
+    const bool typed = Type(window, edit, row, Entries);
     CALLGRIND_TOGGLE_COLLECT;
     CALLGRIND_DUMP_STATS_AT(dump.c_str());
+    if (!warmed || !typed)
+        std::fprintf(stderr, "plot_bench: an entry in %s's box %s did not reach its field\n", row.name, row.edit);
+    return warmed && typed;
 }
 
 } // namespace
@@ -90,10 +103,12 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "plot_bench: %s has no box %s\n", row.name, row.edit);
                 return 1;
             }
-            Count(*window, edit, row, std::string("entry ") + row.name);
+            if (!Count(*window, edit, row, std::string("entry ") + row.name))
+                return 1;
             window->plot1->trigger();
             QCoreApplication::processEvents();
-            Count(*window, edit, row, std::string("plot ") + row.name);
+            if (!Count(*window, edit, row, std::string("plot ") + row.name))
+                return 1;
             window->PlotWindow()->close();
             window->close();
         }
