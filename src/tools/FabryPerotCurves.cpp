@@ -1,5 +1,7 @@
 #include "FabryPerotCurves.h"
 
+#include "PlotText.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -15,17 +17,6 @@ constexpr double HalfRange = 1.5; // free spectral ranges either side
 constexpr int EvenSteps = 360;    // over the whole range
 constexpr int PeakSteps = 40;     // across each peak's ten linewidths
 constexpr double PeakSpan = 5;    // linewidths either side of a peak
-
-std::string WithUnit(const std::string& title, const std::string& unit)
-{
-    return unit.empty() ? title : title + " (" + unit + ")";
-}
-
-std::string Amount(long double value, const std::string& unit)
-{
-    const std::string text = FieldText(value, 6);
-    return unit.empty() ? text : text + " " + unit;
-}
 
 // Offsets in free spectral ranges: even steps, and finer ones across each
 // peak narrower than the even steps would show.
@@ -59,8 +50,8 @@ TPlotData FabryPerotPlot(const TFabryPerotSheet& sheet)
 
     TPlotChart chart;
     chart.title = "transmission of the plano FPI";
-    chart.x.title = WithUnit("frequency offset", fsrUnit);
-    chart.y.title = WithUnit("transmission", throughputField.UnitName());
+    chart.x.title = AxisTitle("frequency offset", fsrUnit);
+    chart.y.title = AxisTitle("transmission", throughputField.UnitName());
     chart.x.lower = static_cast<double>(-HalfRange * fsr);
     chart.x.upper = static_cast<double>(HalfRange * fsr);
     chart.y.lower = 0;
@@ -74,10 +65,10 @@ TPlotData FabryPerotPlot(const TFabryPerotSheet& sheet)
     chart.curves.push_back(std::move(curve));
 
     const long double linewidth = fsr / finesse;
-    chart.marks.push_back(MarkVertical(static_cast<double>(fsr), "FSR " + Amount(fsr, fsrUnit)));
+    chart.marks.push_back(MarkVertical(static_cast<double>(fsr), "FSR " + AmountText(fsr, fsrUnit)));
     chart.marks.push_back(MarkSegment(static_cast<double>(-linewidth / 2), static_cast<double>(shownPeak / 2),
                                       static_cast<double>(linewidth / 2), static_cast<double>(shownPeak / 2),
-                                      "linewidth FSR/finesse " + Amount(linewidth, fsrUnit) + " (finesse " +
+                                      "linewidth FSR/finesse " + AmountText(linewidth, fsrUnit) + " (finesse " +
                                           FieldText(finesse, 6) + ")"));
     TPlotData plot;
     plot.charts.push_back(std::move(chart));

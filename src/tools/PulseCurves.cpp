@@ -44,11 +44,6 @@ TCurvePoints SamplePulse(const TPulse& pulse, const std::vector<double>& times)
     return points;
 }
 
-std::string WithUnit(const std::string& title, const std::string& unit)
-{
-    return unit.empty() ? title : title + " (" + unit + ")";
-}
-
 std::string ShownWithUnit(const TToolSheet& sheet, int field)
 {
     const std::string unit = sheet.Field(field).UnitName();

@@ -37,10 +37,8 @@ std::vector<double> PulseSampleTimes(std::span<const TPulse> pulses, double from
 // peak * level(t - centre, tau) at each time.
 TCurvePoints SamplePulse(const TPulse& pulse, const std::vector<double>& times);
 
-// For the plots of the pulse windows: an axis title with its unit in
-// brackets, "time (fs)"; what a field shows, with its unit, "10 fs"; and a
-// curve with its points divided by the shown units' factors.
-std::string WithUnit(const std::string& title, const std::string& unit);
+// For the plots of the pulse windows: what a field shows, with its unit,
+// "10 fs"; and a curve with its points divided by the shown units' factors.
 std::string ShownWithUnit(const TToolSheet& sheet, int field);
 TPlotCurve ScaledCurve(std::string name, const TCurvePoints& points, double xFactor, double yFactor);
 

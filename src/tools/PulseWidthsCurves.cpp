@@ -1,5 +1,7 @@
 #include "PulseWidthsCurves.h"
 
+#include "PlotText.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -73,7 +75,7 @@ TPlotData PulseWidthsPlot(const TPulseWidthsSheet& sheet)
     const TValueWithUnit& gvdField = sheet.Field(S::GroupVelocityDispersion);
     const TValueWithUnit& timeField = sheet.Field(S::Duration);
     const double wavelengthFactor = wavelengthField.Factor();
-    const std::string wavelengthAxis = WithUnit("central wavelength", wavelengthField.UnitName());
+    const std::string wavelengthAxis = AxisTitle("central wavelength", wavelengthField.UnitName());
     const double lambda0 = model.lambda0 / wavelengthFactor;
     const TPlotMark centre = MarkVertical(lambda0, "central wavelength " + ShownWithUnit(sheet, S::CentralWavelength));
     const TDispersionCurves dispersion = DispersionCurves(model.medium, model.lambda0);
@@ -88,7 +90,7 @@ TPlotData PulseWidthsPlot(const TPulseWidthsSheet& sheet)
     TPlotChart gvd;
     gvd.title = "group-velocity dispersion of " + medium;
     gvd.x.title = wavelengthAxis;
-    gvd.y.title = WithUnit("g.v. dispersion GVD", gvdField.UnitName());
+    gvd.y.title = AxisTitle("g.v. dispersion GVD", gvdField.UnitName());
     gvd.curves.push_back(ScaledCurve("GVD", dispersion.GVD, wavelengthFactor, gvdField.Factor()));
     gvd.marks = {
         centre,
@@ -98,7 +100,7 @@ TPlotData PulseWidthsPlot(const TPulseWidthsSheet& sheet)
     const TPulseIntensityCurves pulses = PulseIntensityCurves(sheet);
     TPlotChart pulse;
     pulse.title = "pulse intensity";
-    pulse.x.title = WithUnit("time", timeField.UnitName());
+    pulse.x.title = AxisTitle("time", timeField.UnitName());
     pulse.y.title = "intensity (Fourier-limited peak = 1)";
     pulse.y.lower = 0;
     pulse.y.upper = 1.2; // ticks at 0.3, 0.6, 0.9, the peak clear of the frame

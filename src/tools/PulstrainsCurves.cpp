@@ -1,5 +1,7 @@
 #include "PulstrainsCurves.h"
 
+#include "PlotText.h"
+
 #include <string>
 #include <utility>
 
@@ -29,7 +31,7 @@ TPlotData PulstrainsPlot(const TPulstrainsSheet& sheet)
     TPlotChart chart;
     chart.title = "three consecutive " + shape + " pulses of " + ShownWithUnit(sheet, S::Duration) + ", " +
         ShownWithUnit(sheet, S::Period) + " apart";
-    chart.x.title = WithUnit("time", periodField.UnitName());
+    chart.x.title = AxisTitle("time", periodField.UnitName());
     chart.y.title = "intensity (% of peak)";
     chart.y.lower = 0;
     chart.y.upper = 120; // ticks at whole tens, the peak clear of the frame
