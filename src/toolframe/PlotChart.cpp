@@ -3,7 +3,7 @@
 #include <QAreaSeries>
 #include <QChart>
 #include <QGraphicsTextItem>
-#include <QLegendMarker>
+#include <QLegend>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPen>
@@ -93,6 +93,24 @@ void SetAxis(QAbstractAxis& axis, const TPlotAxis& wanted, TRange range)
     }
 }
 
+// The grid, the axis line and its ticks a hair wider than one pixel: the
+// raster engine fills such a line as a shape, a few spans a row, where it
+// steps an antialiased one-pixel line pixel by pixel. That made the grid the
+// dearest part of drawing a chart; the drawn lines differ by at most a few
+// levels of grey. The pens are the chart theme's, so the axis must be in the
+// chart already.
+void WidenHairlines(QAbstractAxis& axis)
+{
+    constexpr qreal Width = 1.0001;
+    QPen grid = axis.gridLinePen(), minorGrid = axis.minorGridLinePen(), line = axis.linePen();
+    grid.setWidthF(Width);
+    minorGrid.setWidthF(Width);
+    line.setWidthF(Width);
+    axis.setGridLinePen(grid);
+    axis.setMinorGridLinePen(minorGrid);
+    axis.setLinePen(line);
+}
+
 QAbstractAxis* MakeAxis(const TPlotAxis& axis, TRange range)
 {
     QAbstractAxis* made = nullptr;
@@ -115,18 +133,23 @@ QAbstractAxis* MakeAxis(const TPlotAxis& axis, TRange range)
 }
 
 // What a series shows: a line, a dot or a band; its place in the plot (the
-// piece of a curve or the mark it draws) decides its look and whether the
-// legend lists it.
+// piece of a curve or the mark it draws) decides its look; the legend lists
+// a curve once, by its first piece, and every mark but a band within rows.
 struct TSeriesSpec {
     enum class TKind { Line, Dot, Band };
     TKind kind = TKind::Line;
     QString role; // "curve 0 piece 1", "mark 2"
     QString name;
+    bool listed = true;
     QList<QPointF> points; // a band's upper edge
     QList<QPointF> lower;  // a band's lower edge
 };
 
 constexpr const char* RoleProperty = "plotRole";
+
+// How far a drawn curve may pass a point it leaves out, as a fraction of each
+// axis's span: a tenth of a pixel on a chart 1,000 pixels wide.
+constexpr double DrawingTolerance = 1e-4;
 
 QList<QPointF> Points(const std::vector<TPlotPoint>& piece)
 {
@@ -151,10 +174,15 @@ QLineSeries* Line(const QList<QPointF>& points)
     return series;
 }
 
-void HideFromLegend(QChart& chart, QAbstractSeries* series)
+// The colour the legend shows for a series: its line's, its dot's or its
+// band's.
+QColor DrawnColor(const QAbstractSeries& series)
 {
-    for (QLegendMarker* marker : chart.legend()->markers(series))
-        marker->setVisible(false);
+    if (const auto* dot = qobject_cast<const QScatterSeries*>(&series))
+        return dot->color();
+    if (const auto* band = qobject_cast<const QAreaSeries*>(&series))
+        return band->brush().color();
+    return static_cast<const QXYSeries&>(series).pen().color();
 }
 
 // Ten colours told apart easily, given in turn to the curves and then the
@@ -293,7 +321,7 @@ void LabelRowBands(QChart& chart, const TPlotChart& data)
 
 } // namespace
 
-void DrawChart(QChart& chart, const TPlotChart& data)
+std::vector<TLegendEntry> DrawChart(QChart& chart, const TPlotChart& data)
 {
     const bool logX = data.x.logarithmic, logY = data.y.logarithmic;
     TRange xData, yData;
@@ -345,22 +373,29 @@ void DrawChart(QChart& chart, const TPlotChart& data)
         yAxis = MakeAxis(data.y, yRange);
         chart.addAxis(xAxis, Qt::AlignBottom);
         chart.addAxis(yAxis, Qt::AlignLeft);
+        WidenHairlines(*xAxis);
+        WidenHairlines(*yAxis);
     }
     if (chart.title() != Text(data.title))
         chart.setTitle(Text(data.title));
     const TRange xSpan = xRange, ySpan = yRange;
 
+    // Each point costs a segment to stroke and to hit-test; those the eye
+    // cannot tell from a straight line are left out.
+    const TAxisSpan xScale {xRange.lower, xRange.upper, logX}, yScale {yRange.lower, yRange.upper, logY};
     std::vector<TSeriesSpec> wantedSeries;
     for (std::size_t c = 0; c < data.curves.size(); ++c)
         for (std::size_t p = 0; p < pieces[c].size(); ++p)
             wantedSeries.push_back({TSeriesSpec::TKind::Line,
                                     QStringLiteral("curve %1 piece %2").arg(c).arg(p),
                                     Text(data.curves[c].name),
-                                    Points(pieces[c][p]),
+                                    p == 0,
+                                    Points(DrawnPoints(pieces[c][p], xScale, yScale, DrawingTolerance)),
                                     {}});
     for (std::size_t m = 0; m < data.marks.size(); ++m) {
         const TPlotMark& mark = data.marks[m];
-        TSeriesSpec wanted {TSeriesSpec::TKind::Line, QStringLiteral("mark %1").arg(m), Text(mark.label), {}, {}};
+        TSeriesSpec wanted {
+            TSeriesSpec::TKind::Line, QStringLiteral("mark %1").arg(m), Text(mark.label), !InRows(mark), {}, {}};
         switch (mark.kind) {
         case K::Vertical:
             wanted.points = {QPointF(mark.x, ySpan.lower), QPointF(mark.x, ySpan.upper)};
@@ -386,7 +421,18 @@ void DrawChart(QChart& chart, const TPlotChart& data)
         wantedSeries.push_back(std::move(wanted));
     }
 
-    // The same series as before: only their points and names change.
+    // The names go to the legend only: the chart has none of its own.
+    const auto legend = [&chart, &wantedSeries] {
+        std::vector<TLegendEntry> entries;
+        const QList<QAbstractSeries*> drawnSeries = chart.series();
+        for (std::size_t i = 0; i < wantedSeries.size(); ++i)
+            if (wantedSeries[i].listed)
+                entries.push_back({wantedSeries[i].name, DrawnColor(*drawnSeries[static_cast<qsizetype>(i)])});
+        return entries;
+    };
+    chart.legend()->setVisible(false);
+
+    // The same series as before: only their points change.
     const QList<QAbstractSeries*> present = chart.series();
     bool same = axesKept && present.size() == static_cast<qsizetype>(wantedSeries.size());
     for (std::size_t i = 0; same && i < wantedSeries.size(); ++i)
@@ -394,8 +440,6 @@ void DrawChart(QChart& chart, const TPlotChart& data)
     if (same) {
         for (std::size_t i = 0; i < wantedSeries.size(); ++i) {
             QAbstractSeries* series = present[static_cast<qsizetype>(i)];
-            if (series->name() != wantedSeries[i].name)
-                series->setName(wantedSeries[i].name);
             if (auto* band = qobject_cast<QAreaSeries*>(series)) {
                 band->upperSeries()->replace(wantedSeries[i].points);
                 band->lowerSeries()->replace(wantedSeries[i].lower);
@@ -404,12 +448,12 @@ void DrawChart(QChart& chart, const TPlotChart& data)
             }
         }
         LabelRowBands(chart, data);
-        return;
+        return legend();
     }
 
     TBandLabels::RemoveFrom(chart);
     chart.removeAllSeries();
-    int shown = 0, drawn = 0;
+    int drawn = 0;
     QLineSeries* firstPiece = nullptr;
     QString curve;
     for (const TSeriesSpec& wanted : wantedSeries) {
@@ -437,7 +481,6 @@ void DrawChart(QChart& chart, const TPlotChart& data)
             break;
         }
         }
-        series->setName(wanted.name);
         series->setProperty(RoleProperty, wanted.role);
         Attach(chart, series, xAxis, yAxis);
         const bool isCurve = wanted.role.startsWith(QLatin1String("curve"));
@@ -445,17 +488,15 @@ void DrawChart(QChart& chart, const TPlotChart& data)
             auto* line = static_cast<QLineSeries*>(series);
             const QString owner = wanted.role.section(QLatin1Char(' '), 0, 1);
             if (owner != curve) {
-                // A curve's first piece: a bold line in the legend.
+                // A curve's first piece: a bold line in its own colour.
                 curve = owner;
                 firstPiece = line;
                 QPen pen = line->pen();
                 pen.setColor(NextColor(drawn));
                 pen.setWidthF(2);
                 line->setPen(pen);
-                ++shown;
             } else {
                 line->setPen(firstPiece->pen());
-                HideFromLegend(chart, line);
             }
             continue;
         }
@@ -471,15 +512,9 @@ void DrawChart(QChart& chart, const TPlotChart& data)
             band->setBrush(fill);
             band->setPen(Qt::NoPen);
         }
-        if (wanted.kind == TSeriesSpec::TKind::Band &&
-            InRows(data.marks[wanted.role.section(QLatin1Char(' '), 1, 1).toULongLong()])) {
-            HideFromLegend(chart, series);
-            continue;
-        }
-        ++shown;
     }
-    chart.legend()->setVisible(shown > 1);
     LabelRowBands(chart, data);
+    return legend();
 }
 
 } // namespace quorbel

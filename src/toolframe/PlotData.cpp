@@ -93,7 +93,77 @@ void AppendChart(const TPlotChart& chart, std::string& text)
     }
 }
 
+// Where a value lies on an axis: 0 at its lower end, 1 at its upper.
+class TAxisScale {
+public:
+    explicit TAxisScale(const TAxisSpan& span)
+        : logarithmic_(span.logarithmic), lower_(At(span.lower)), width_(At(span.upper) - lower_)
+    {
+    }
+    bool Usable() const { return std::isfinite(lower_) && std::isfinite(width_) && width_ != 0; }
+    double operator()(double v) const { return (At(v) - lower_) / width_; }
+
+private:
+    double At(double v) const { return logarithmic_ ? std::log10(v) : v; }
+    bool logarithmic_;
+    double lower_, width_;
+};
+
+// The distance of p from the segment from a to b.
+double DistanceFromSegment(TPlotPoint p, TPlotPoint a, TPlotPoint b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double length2 = dx * dx + dy * dy;
+    double t = length2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
 } // namespace
+
+std::vector<TPlotPoint> DrawnPoints(const std::vector<TPlotPoint>& piece, const TAxisSpan& x, const TAxisSpan& y,
+                                    double tolerance)
+{
+    const TAxisScale scaleX(x), scaleY(y);
+    if (piece.size() < 3 || !scaleX.Usable() || !scaleY.Usable() || !(tolerance > 0))
+        return piece;
+    std::vector<TPlotPoint> onAxes;
+    onAxes.reserve(piece.size());
+    for (const TPlotPoint& point : piece) {
+        onAxes.push_back({scaleX(point.x), scaleY(point.y)});
+        if (!std::isfinite(onAxes.back().x) || !std::isfinite(onAxes.back().y))
+            return piece; // beyond what can be measured: drawn as it is
+    }
+
+    // Splits each stretch at its point farthest from the line across it, as
+    // long as that point is farther than the tolerance.
+    std::vector<bool> kept(piece.size(), false);
+    kept.front() = kept.back() = true;
+    std::vector<std::pair<std::size_t, std::size_t>> stretches = {{0, piece.size() - 1}};
+    while (!stretches.empty()) {
+        const auto [first, last] = stretches.back();
+        stretches.pop_back();
+        double farthest = -1;
+        std::size_t at = first;
+        for (std::size_t i = first + 1; i < last; ++i) {
+            const double distance = DistanceFromSegment(onAxes[i], onAxes[first], onAxes[last]);
+            if (distance > farthest) {
+                farthest = distance;
+                at = i;
+            }
+        }
+        if (farthest > tolerance) {
+            kept[at] = true;
+            stretches.push_back({first, at});
+            stretches.push_back({at, last});
+        }
+    }
+    std::vector<TPlotPoint> drawn;
+    for (std::size_t i = 0; i < piece.size(); ++i)
+        if (kept[i])
+            drawn.push_back(piece[i]);
+    return drawn;
+}
 
 TPlotMark MarkVertical(double x, std::string label)
 {

@@ -73,6 +73,21 @@ struct TPlotData {
 // (and positive ones on a logarithmic axis), each at least one point long.
 std::vector<std::vector<TPlotPoint>> CurvePieces(const TPlotCurve& curve, bool logX, bool logY);
 
+// The span an axis shows, for measuring on it.
+struct TAxisSpan {
+    double lower = 0;
+    double upper = 1;
+    bool logarithmic = false;
+};
+
+// The points of a piece that drawing it needs: a point stays where the line
+// between the points kept either side would pass it by more than `tolerance`
+// (a fraction of each axis's span, measured in the logarithm on a
+// logarithmic axis). The first and last points always stay; every point left
+// out lies within the tolerance of the line drawn through those kept.
+std::vector<TPlotPoint> DrawnPoints(const std::vector<TPlotPoint>& piece, const TAxisSpan& x, const TAxisSpan& y,
+                                    double tolerance);
+
 // The plot's curves as tab-separated text for a spreadsheet: per chart a
 // header line and one row per point. Curves of a chart that share their x
 // values share one x column; a value that is not finite, or a row past a

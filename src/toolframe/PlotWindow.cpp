@@ -87,6 +87,13 @@ QChart* TPlotWindow::Chart(int index) const
     return views_[static_cast<std::size_t>(index)]->chart();
 }
 
+const TPlotLegend* TPlotWindow::Legend(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(legends_.size()))
+        return nullptr;
+    return legends_[static_cast<std::size_t>(index)];
+}
+
 void TPlotWindow::Draw(TPlotData plot)
 {
     plot_ = std::move(plot);
@@ -101,15 +108,20 @@ void TPlotWindow::Draw(TPlotData plot)
         view->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(view, &QWidget::customContextMenuRequested, this,
                 [this, view](const QPoint& position) { ShowPopup(view->mapToGlobal(position)); });
-        column->addWidget(view);
+        auto* legend = new TPlotLegend(charts_);
+        column->addWidget(view, 1);
+        column->addWidget(legend);
         views_.push_back(view);
+        legends_.push_back(legend);
     }
     while (views_.size() > plot_.charts.size()) {
         delete views_.back();
+        delete legends_.back();
         views_.pop_back();
+        legends_.pop_back();
     }
     for (std::size_t i = 0; i < views_.size(); ++i)
-        DrawChart(*views_[i]->chart(), plot_.charts[i]);
+        legends_[i]->Show(DrawChart(*views_[i]->chart(), plot_.charts[i]));
     if (first)
         resize(ChartWidth, ChartHeight * static_cast<int>(std::max<std::size_t>(views_.size(), 1)));
     ++draws_;

@@ -1,10 +1,11 @@
 #pragma once
 // The plot window of a tool window: its charts drawn from a TPlotData, one
-// under the other, in a resizable window that closing only hides. Its pop-up
-// menu copies the image or the curves' numbers to the clipboard and saves the
-// image as PNG or SVG.
+// under the other, each with its legend beneath it, in a resizable window
+// that closing only hides. Its pop-up menu copies the image or the curves'
+// numbers to the clipboard and saves the image as PNG or SVG.
 
 #include "PlotData.h"
+#include "PlotLegend.h"
 
 #include <QString>
 #include <QWidget>
@@ -32,6 +33,8 @@ public:
     const TPlotData& Data() const { return plot_; }
     int Draws() const { return draws_; }
     QChart* Chart(int index) const;
+    // The legend under a chart.
+    const TPlotLegend* Legend(int index) const;
 
     QMenu* PopupMenu;
     QAction* copyimage1;
@@ -55,6 +58,7 @@ private:
 
     TPlotData plot_;
     std::vector<QChartView*> views_;
+    std::vector<TPlotLegend*> legends_;
     QWidget* charts_;
     int draws_ = 0;
 };

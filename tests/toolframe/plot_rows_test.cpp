@@ -7,7 +7,6 @@
 #include <QChartView>
 #include <QCoreApplication>
 #include <QGraphicsTextItem>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QValueAxis>
 
@@ -45,7 +44,7 @@ TEST_F(PlotRowsTest, RowBandsAreNamedInsideThemselvesWhereTheNameFits)
     QChartView view(chart);
     view.resize(720, 440);
     view.show();
-    DrawChart(*chart, Rows());
+    const std::vector<TLegendEntry> entries = DrawChart(*chart, Rows());
     QCoreApplication::processEvents();
 
     const auto labels = Labels(*chart);
@@ -60,9 +59,8 @@ TEST_F(PlotRowsTest, RowBandsAreNamedInsideThemselvesWhereTheNameFits)
     EXPECT_EQ(wide->upperSeries()->at(0).y(), 1);
     EXPECT_EQ(wide->lowerSeries()->at(0).y(), 0);
     QStringList legend;
-    for (QLegendMarker* marker : chart->legend()->markers())
-        if (marker->isVisible())
-            legend << marker->label();
+    for (const TLegendEntry& entry : entries)
+        legend << entry.name;
     EXPECT_EQ(legend, (QStringList {"across", "here"}));
     EXPECT_FALSE(chart->axes(Qt::Vertical).at(0)->labelsVisible());
 

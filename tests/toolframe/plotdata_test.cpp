@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -50,6 +51,90 @@ TEST(PlotDataTest, CurvesBreakWhereTheyHaveNoDrawableValue)
     };
     for (const Case& c : cases)
         EXPECT_EQ(PieceXs({"curve", c.points}, c.logX, c.logY), c.pieces) << c.what;
+}
+
+// The x values of the points a drawing keeps.
+std::vector<double> DrawnXs(const std::vector<TPlotPoint>& piece, TAxisSpan x, TAxisSpan y, double tolerance)
+{
+    std::vector<double> xs;
+    for (const TPlotPoint& point : DrawnPoints(piece, x, y, tolerance))
+        xs.push_back(point.x);
+    return xs;
+}
+
+TEST(PlotDataTest, DrawingLeavesOutOnlyThePointsWithinTheToleranceOfTheLine)
+{
+    std::vector<TPlotPoint> straight, exponential;
+    for (int i = 0; i <= 100; ++i) {
+        straight.push_back({i / 100.0, 2 * i / 100.0});
+        exponential.push_back({std::pow(10.0, i / 25.0), std::pow(10.0, i / 50.0)});
+    }
+    struct Case {
+        const char* what;
+        std::vector<TPlotPoint> points;
+        TAxisSpan x, y;
+        double tolerance;
+        std::vector<double> kept;
+    };
+    const TAxisSpan unit {0, 1}, twice {0, 2};
+    const Case cases[] = {
+        {"a straight line keeps its ends", straight, unit, twice, 1e-4, {0, 1}},
+        {"a bend beyond the tolerance stays", {{0, 0}, {0.5, 0.002}, {1, 0}}, unit, unit, 1e-3, {0, 0.5, 1}},
+        {"a bend within it goes", {{0, 0}, {0.5, 0.0005}, {1, 0}}, unit, unit, 1e-3, {0, 1}},
+        {"a narrow peak keeps its top",
+         {{0, 0}, {0.1, 0}, {0.49, 0}, {0.5, 1}, {0.51, 0}, {0.9, 0}, {1, 0}},
+         unit,
+         unit,
+         1e-4,
+         {0, 0.49, 0.5, 0.51, 1}},
+        {"measured on the axes' own scale: a bend of 0.002 on a span of 10",
+         {{0, 0}, {5, 0.002}, {10, 0}},
+         {0, 10},
+         {0, 10},
+         1e-3,
+         {0, 10}},
+        {"straight on logarithmic axes", exponential, {1, 1e4, true}, {1, 100, true}, 1e-4, {1, 1e4}},
+        {"but bent on linear ones", exponential, {1, 1e4}, {1, 100}, 1e-2, {}},
+        {"two points", {{0, 0}, {1, 1}}, unit, unit, 1e-4, {0, 1}},
+        {"an axis without a span draws everything", {{0, 0}, {0.5, 0}, {1, 0}}, unit, {1, 1}, 1e-4, {0, 0.5, 1}},
+        {"no tolerance draws everything", {{0, 0}, {0.5, 0}, {1, 0}}, unit, unit, 0, {0, 0.5, 1}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<double> kept = DrawnXs(c.points, c.x, c.y, c.tolerance);
+        if (c.kept.empty()) { // a curve: more than its ends, fewer than all
+            EXPECT_GT(kept.size(), 2u) << c.what;
+            EXPECT_LT(kept.size(), c.points.size()) << c.what;
+        } else {
+            EXPECT_EQ(kept, c.kept) << c.what;
+        }
+    }
+}
+
+TEST(PlotDataTest, NoPointLeftOutLiesFartherFromTheDrawnLineThanTheTolerance)
+{
+    // A damped wave on axes of different spans, measured as the drawing does.
+    std::vector<TPlotPoint> wave;
+    for (int i = 0; i <= 2000; ++i) {
+        const double t = i / 100.0;
+        wave.push_back({t, 3 * std::exp(-t / 8) * std::sin(3 * t)});
+    }
+    const TAxisSpan x {0, 20}, y {-3, 3};
+    const double tolerance = 1e-3;
+    const std::vector<TPlotPoint> drawn = DrawnPoints(wave, x, y, tolerance);
+    ASSERT_LT(drawn.size(), wave.size() / 2);
+    const auto onAxes = [&](TPlotPoint p) { return TPlotPoint {p.x / 20, (p.y + 3) / 6}; };
+    double farthest = 0;
+    std::size_t segment = 0;
+    for (const TPlotPoint& point : wave) {
+        while (segment + 2 < drawn.size() && drawn[segment + 1].x < point.x)
+            ++segment;
+        const TPlotPoint p = onAxes(point), a = onAxes(drawn[segment]), b = onAxes(drawn[segment + 1]);
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        const double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+        farthest = std::max(farthest, std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy));
+    }
+    EXPECT_LE(farthest, tolerance);
+    EXPECT_GT(farthest, tolerance / 4); // the tolerance is used, not wasted
 }
 
 TEST(PlotDataTest, DataTextSharesTheXColumnOfCurvesSampledAlike)

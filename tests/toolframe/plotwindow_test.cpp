@@ -1,3 +1,4 @@
+#include "PlotLegend.h"
 #include "PlotWindow.h"
 #include "QtTestApplication.h"
 
@@ -6,10 +7,10 @@
 #include <QChart>
 #include <QClipboard>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLegend>
-#include <QLegendMarker>
 #include <QLogValueAxis>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -41,34 +42,28 @@ TPlotData TwoCharts()
     return {{lines, log}};
 }
 
-int LegendEntries(const QChart* chart)
-{
-    int shown = 0;
-    for (const QLegendMarker* marker : chart->legend()->markers())
-        shown += marker->isVisible() ? 1 : 0;
-    return shown;
-}
-
 using PlotWindowTest = QtTest;
 
 TEST_F(PlotWindowTest, DrawsEveryChartWithItsAxesCurvesAndMarks)
 {
     TPlotWindow window(QStringLiteral("lens - plot"));
     window.Draw(TwoCharts());
-    window.show(); // the legend shows what it holds
+    window.show();
     EXPECT_EQ(window.windowTitle(), "lens - plot");
     QChart* lines = window.Chart(0);
     QChart* log = window.Chart(1);
     ASSERT_TRUE(lines && log);
     EXPECT_EQ(lines->title(), "lines");
     // The broken curve in two pieces under one legend entry; a series per mark.
+    // The legend is the window's, under the chart; the chart has none.
     EXPECT_EQ(lines->series().size(), 2 + 1 + 5);
-    EXPECT_EQ(LegendEntries(lines), 2 + 5);
-    EXPECT_TRUE(lines->legend()->isVisible());
+    EXPECT_EQ(window.Legend(0)->Names(), (QStringList {"broken", "whole", "v", "h", "p", "s", "b"}));
+    EXPECT_TRUE(window.Legend(0)->isVisible());
+    EXPECT_FALSE(lines->legend()->isVisible());
     EXPECT_EQ(lines->axes(Qt::Horizontal).at(0)->titleText(), "x (mm)");
     EXPECT_EQ(lines->axes(Qt::Vertical).at(0)->titleText(), "y (%)");
     // A lone curve needs no legend; a logarithmic axis is one.
-    EXPECT_FALSE(log->legend()->isVisible());
+    EXPECT_FALSE(window.Legend(1)->isVisible());
     EXPECT_NE(qobject_cast<QLogValueAxis*>(log->axes(Qt::Horizontal).at(0)), nullptr);
 
     // Drawn again with fewer charts and fewer pieces: nothing is left over.
@@ -77,6 +72,7 @@ TEST_F(PlotWindowTest, DrawsEveryChartWithItsAxesCurvesAndMarks)
     one.charts[0].curves[0].points[2].y = 3;
     window.Draw(one);
     EXPECT_EQ(window.Chart(1), nullptr);
+    EXPECT_EQ(window.Legend(1), nullptr);
     EXPECT_EQ(window.Chart(0)->series().size(), 1 + 1 + 5);
     // Drawn again alike with moved points and marks: the series follow.
     one.charts[0].curves[0].points[4] = {4, 7};
@@ -85,9 +81,29 @@ TEST_F(PlotWindowTest, DrawsEveryChartWithItsAxesCurvesAndMarks)
     const QList<QAbstractSeries*> series = window.Chart(0)->series();
     ASSERT_EQ(series.size(), 7);
     EXPECT_EQ(static_cast<QXYSeries*>(series[0])->points().back(), QPointF(4, 7));
-    EXPECT_EQ(series[2]->name(), "v moved");
+    EXPECT_EQ(window.Legend(0)->Names().at(2), "v moved");
     EXPECT_EQ(static_cast<QXYSeries*>(series[2])->points().front().x(), 2.5);
     EXPECT_EQ(window.Draws(), 3);
+}
+
+TEST_F(PlotWindowTest, TheLegendWrapsItsEntriesIntoTheRowsTheWidthAllows)
+{
+    TPlotLegend legend;
+    const std::vector<TLegendEntry> entries = {{"first curve", Qt::red},
+                                               {"second curve", Qt::blue},
+                                               {"a mark at 800 nm", Qt::green}};
+    legend.Show(entries);
+    EXPECT_FALSE(legend.isHidden());
+    EXPECT_EQ(legend.Names(), (QStringList {"first curve", "second curve", "a mark at 800 nm"}));
+    const int row = QFontMetrics(legend.font()).height();
+    const int oneRow = legend.heightForWidth(legend.sizeHint().width());
+    EXPECT_EQ(legend.heightForWidth(legend.sizeHint().width() - 1), oneRow + row);
+    EXPECT_EQ(legend.heightForWidth(legend.minimumSizeHint().width()), oneRow + 2 * row);
+    legend.resize(legend.minimumSizeHint().width(), oneRow + 2 * row);
+    EXPECT_FALSE(legend.grab().isNull());
+    // A single entry needs no legend.
+    legend.Show({entries.front()});
+    EXPECT_TRUE(legend.isHidden());
 }
 
 TEST_F(PlotWindowTest, ItsMenuCopiesTheImageAndTheData)
