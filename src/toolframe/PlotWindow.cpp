@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 
@@ -104,7 +105,7 @@ void TPlotWindow::Draw(TPlotData plot)
         chart->setAnimationOptions(QChart::NoAnimation);
         auto* view = new QChartView(chart, charts_);
         view->setRenderHint(QPainter::Antialiasing);
-        view->setMinimumSize(320, 200);
+        view->setMinimumSize(320, 150);
         view->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(view, &QWidget::customContextMenuRequested, this,
                 [this, view](const QPoint& position) { ShowPopup(view->mapToGlobal(position)); });
@@ -122,8 +123,14 @@ void TPlotWindow::Draw(TPlotData plot)
     }
     for (std::size_t i = 0; i < views_.size(); ++i)
         legends_[i]->Show(DrawChart(*views_[i]->chart(), plot_.charts[i]));
-    if (first)
-        resize(ChartWidth, ChartHeight * static_cast<int>(std::max<std::size_t>(views_.size(), 1)));
+    if (first) {
+        // Each chart at a size that reads well, but the window no larger than
+        // most of the screen (three charts at twice the scale would not fit).
+        QSize size(ChartWidth, ChartHeight * static_cast<int>(std::max<std::size_t>(views_.size(), 1)));
+        if (const QScreen* shown = screen())
+            size = size.boundedTo(shown->availableGeometry().size() * 0.9);
+        resize(size);
+    }
     ++draws_;
 }
 

@@ -13,6 +13,7 @@
 #include <QLegend>
 #include <QLogValueAxis>
 #include <QMenu>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QXYSeries>
 
@@ -84,6 +85,23 @@ TEST_F(PlotWindowTest, DrawsEveryChartWithItsAxesCurvesAndMarks)
     EXPECT_EQ(window.Legend(0)->Names().at(2), "v moved");
     EXPECT_EQ(static_cast<QXYSeries*>(series[2])->points().front().x(), 2.5);
     EXPECT_EQ(window.Draws(), 3);
+}
+
+TEST_F(PlotWindowTest, OpensNoLargerThanTheScreen)
+{
+    TPlotData three = TwoCharts();
+    three.charts.push_back(three.charts.front());
+    TPlotWindow window(QStringLiteral("plot"));
+    window.Draw(three);
+    const QSize screen = window.screen()->availableGeometry().size();
+    ASSERT_LT(screen.height(), 3 * 440); // the offscreen screen is small enough to tell
+    EXPECT_LE(window.height(), screen.height());
+    EXPECT_LE(window.width(), screen.width());
+
+    TPlotWindow single(QStringLiteral("plot"));
+    three.charts.resize(1);
+    single.Draw(three);
+    EXPECT_EQ(single.size(), QSize(720, 440).boundedTo(screen * 0.9));
 }
 
 TEST_F(PlotWindowTest, TheLegendWrapsItsEntriesIntoTheRowsTheWidthAllows)
