@@ -97,17 +97,16 @@ void SetAxis(QAbstractAxis& axis, const TPlotAxis& wanted, TRange range)
 // raster engine fills such a line as a shape, a few spans a row, where it
 // steps an antialiased one-pixel line pixel by pixel. That made the grid the
 // dearest part of drawing a chart; the drawn lines differ by at most a few
-// levels of grey. The pens are the chart theme's, so the axis must be in the
-// chart already.
+// levels of grey. The dashed minor grid of a logarithmic axis stays as it is:
+// widened, its dashes cost more. The pens are the chart theme's, so the axis
+// must be in the chart already.
 void WidenHairlines(QAbstractAxis& axis)
 {
     constexpr qreal Width = 1.0001;
-    QPen grid = axis.gridLinePen(), minorGrid = axis.minorGridLinePen(), line = axis.linePen();
+    QPen grid = axis.gridLinePen(), line = axis.linePen();
     grid.setWidthF(Width);
-    minorGrid.setWidthF(Width);
     line.setWidthF(Width);
     axis.setGridLinePen(grid);
-    axis.setMinorGridLinePen(minorGrid);
     axis.setLinePen(line);
 }
 
