@@ -1,5 +1,7 @@
 #include "ProgramIcons.h"
 
+#include "SvgIcon.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
@@ -31,7 +33,7 @@ QIcon ProgramIcon(const char* name)
     const QString key = QString::fromLatin1(name);
     auto found = cache.icons.constFind(key);
     if (found == cache.icons.constEnd())
-        found = cache.icons.insert(key, QIcon(QStringLiteral(":/icons/%1.svg").arg(key)));
+        found = cache.icons.insert(key, SvgIcon(QStringLiteral(":/icons/%1.svg").arg(key)));
     return *found;
 }
 
