@@ -105,6 +105,7 @@ void TToolWindow::BindSheet(TToolSheet& sheet)
     sheet.AfterChange = [this] { ModelChanged(); };
     widgets_ = std::make_unique<TFieldWidgetFactory>(this);
     sheet.InitFields(widgets_.get());
+    widgets_->ShowStartValues();
     for (QLineEdit* edit : widgets_->edits) {
         if (!edit)
             continue;
