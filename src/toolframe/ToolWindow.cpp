@@ -62,10 +62,9 @@ TToolWindow::TToolWindow(TCalculatorInput& calculator, TToolWindowStyle style, Q
     additionalinfo1->setCheckable(true);
     additionalinfo1->setChecked(true);
     connect(additionalinfo1, &QAction::triggered, this, [this] { ApplyInfoHeight(); });
-    menuBar()->addAction(additionalinfo1);
     copysheet1 = NamedAction(this, "copysheet1", QStringLiteral("copy sheet"));
     connect(copysheet1, &QAction::triggered, this, &TToolWindow::copysheet1Click);
-    menuBar()->addAction(copysheet1);
+    barItems_ = {additionalinfo1, copysheet1};
 
     InfoBox = new QGroupBox(QStringLiteral("Did you know ..."), this);
     InfoBox->setObjectName(QStringLiteral("InfoBox"));
@@ -274,10 +273,6 @@ void TToolWindow::WatchOwnControls()
 {
     // The window's own menus, pop-up menus and drop-downs change the model
     // through its handlers, connected before these.
-    connect(menuBar(), &QMenuBar::triggered, this, [this](QAction* action) {
-        if (action != plot1 && action != copysheet1 && action != additionalinfo1)
-            ModelChanged();
-    });
     for (QMenu* menu : findChildren<QMenu*>())
         connect(menu, &QMenu::triggered, this, &TToolWindow::ModelChanged);
     for (QComboBox* box : findChildren<QComboBox*>())
@@ -316,7 +311,31 @@ QString TToolWindow::StatusText() const
 
 void TToolWindow::AddMenu(QMenu* menu)
 {
-    menuBar()->insertMenu(additionalinfo1, menu);
+    PlaceOnMenuBar(menu->menuAction(), additionalinfo1);
+}
+
+void TToolWindow::PlaceOnMenuBar(QAction* item, QAction* before)
+{
+    if (menuBarMade_) {
+        menuBar()->insertAction(before, item);
+        return;
+    }
+    barItems_.insert(std::find(barItems_.begin(), barItems_.end(), before), item);
+}
+
+void TToolWindow::MakeMenuBar()
+{
+    if (menuBarMade_)
+        return;
+    menuBarMade_ = true;
+    QMenuBar* bar = menuBar();
+    bar->addActions(QList<QAction*>(barItems_.begin(), barItems_.end()));
+    barItems_.clear();
+    // Its own items change the model as the window's menus do.
+    connect(bar, &QMenuBar::triggered, this, [this](QAction* action) {
+        if (action != plot1 && action != copysheet1 && action != additionalinfo1)
+            ModelChanged();
+    });
 }
 
 TMediumMenu* TToolWindow::AddMediumMenu(const QString& title, TMedium& medium, std::function<TIndexForm&()> indexDialog)
@@ -341,7 +360,7 @@ void TToolWindow::AddPlot(std::function<TPlotData()> plot)
         return;
     plot1 = NamedAction(this, "plot1", QStringLiteral("plot"));
     connect(plot1, &QAction::triggered, this, &TToolWindow::plot1Click);
-    menuBar()->insertAction(copysheet1, plot1);
+    PlaceOnMenuBar(plot1, copysheet1);
 }
 
 void TToolWindow::plot1Click()

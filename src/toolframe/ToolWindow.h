@@ -126,9 +126,10 @@ public:
     QComboBox* FieldUnitBox(int field) const; // null for a field without units
     QLabel* FieldLabel(int field) const;      // null for a field shown without one
 
-    // The body (labels, groups, column widths, the window's size) is built
-    // when the window is first shown, since nothing reads it before; the
-    // fields' boxes and the window's own controls exist from the start.
+    // The body (labels, groups, column widths, the window's size) and the
+    // menu bar are built when the window is first shown, since nothing reads
+    // them before; the fields' boxes, the menus and their items and the
+    // window's own controls exist from the start.
     // This builds it now; FieldLabel and the height accessors do so
     // themselves, and so may anyone who measures a window not yet shown.
     void EnsureArranged() const;
@@ -187,6 +188,9 @@ protected:
 private:
     void ArrangeWindow(QWidget* body);
     void ArrangePendingBody();
+    // The menu bar's items wait in order until the bar is made with the body.
+    void PlaceOnMenuBar(QAction* item, QAction* before);
+    void MakeMenuBar();
     // The window's own menus, pop-up menus and drop-downs (all made before
     // ArrangeWindow) redraw an open plot after they change the model.
     void WatchOwnControls();
@@ -219,6 +223,8 @@ private:
     QWidget* central_ = nullptr;
     TLayoutColumn pendingBody_;
     bool bodyPending_ = false;
+    std::vector<QAction*> barItems_;
+    bool menuBarMade_ = false;
     QStatusBar* statusBar_ = nullptr;
     QLabel* statusText_ = nullptr;
     int statusWidth_ = 0; // what the longest status text needs

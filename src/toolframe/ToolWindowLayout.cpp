@@ -161,8 +161,10 @@ void TToolWindow::EnsureArranged() const
 {
     // Lazily built, so the const accessors may build it: the body only
     // shows what the window already holds.
+    auto* window = const_cast<TToolWindow*>(this);
+    window->MakeMenuBar();
     if (bodyPending_)
-        const_cast<TToolWindow*>(this)->ArrangePendingBody();
+        window->ArrangePendingBody();
 }
 
 void TToolWindow::ArrangePendingBody()
