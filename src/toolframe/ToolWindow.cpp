@@ -293,6 +293,7 @@ QStatusBar* TToolWindow::StatusBar1()
         statusBar_->setFont(plain);
         statusText_ = new QLabel(statusBar_);
         statusText_->setObjectName(QStringLiteral("StatusText"));
+        statusText_->setText(statusTextValue_);
         statusBar_->addWidget(statusText_, 1);
     }
     return statusBar_;
@@ -300,13 +301,34 @@ QStatusBar* TToolWindow::StatusBar1()
 
 void TToolWindow::SetStatusText(const QString& text)
 {
-    StatusBar1();
-    statusText_->setText(text);
+    statusTextValue_ = text;
+    if (statusText_)
+        statusText_->setText(text);
+    else if (central_)
+        StatusBar1();
+    else
+        statusBarWanted_ = true;
 }
 
 QString TToolWindow::StatusText() const
 {
-    return statusText_ ? statusText_->text() : QString();
+    return statusTextValue_;
+}
+
+void TToolWindow::MakeStatusBar()
+{
+    if (!statusBarWanted_ && longestStatus_.isEmpty())
+        return;
+    statusBarWanted_ = false;
+    StatusBar1();
+    if (longestStatus_.isEmpty())
+        return;
+    // The window is made wide enough for the longest status text, so that no
+    // index or speed is cut off.
+    constexpr int StatusBarMargins = 16; // the bar's own around its label
+    statusText_->setText(longestStatus_);
+    statusWidth_ = statusText_->sizeHint().width() + StatusBarMargins;
+    statusText_->setText(statusTextValue_);
 }
 
 void TToolWindow::AddMenu(QMenu* menu)
@@ -341,12 +363,12 @@ void TToolWindow::MakeMenuBar()
 TMediumMenu* TToolWindow::AddMediumMenu(const QString& title, TMedium& medium, std::function<TIndexForm&()> indexDialog)
 {
     // The window is fixed in size: it is made wide enough for the medium's
-    // longest status text, so that no index or speed is cut off.
-    SetStatusText(QString::fromStdString(medium.LongestStatusText()));
-    constexpr int StatusBarMargins = 16; // the bar's own around its label
-    statusWidth_ = statusText_->sizeHint().width() + StatusBarMargins;
+    // longest status text when its body is built.
+    longestStatus_ = QString::fromStdString(medium.LongestStatusText());
     medium_ = &medium;
     SetStatusText(QString::fromStdString(medium.StatusText()));
+    if (central_)
+        MakeStatusBar(); // a window already built needs it now
     auto* menu = new TMediumMenu(this, title, medium, std::move(indexDialog),
                                  [this](const QString& text) { SetStatusText(text); });
     AddMenu(menu->Menu);

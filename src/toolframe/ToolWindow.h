@@ -118,6 +118,7 @@ public:
 
     // The status bar (made on first use, plain font) and its text. A label
     // holds the text, so that menu hints passing over the bar do not wipe it.
+    // A text set before the body is built waits for it: the bar is made then.
     QStatusBar* StatusBar1();
     void SetStatusText(const QString& text);
     QString StatusText() const;
@@ -156,9 +157,11 @@ protected:
     // box when the window is first shown (or EnsureArranged is called), which
     // then fixes the window's width and sets its height with the info shown.
     // The controls of the table are the window's children from now on. Call
-    // once, at the end of the derived constructor, after any status bar was
-    // made (AddMediumMenu makes one).
+    // once, at the end of the derived constructor.
     void ArrangeWindow(const TLayoutColumn& body);
+    // Called once just before the body is built, for a window that completes
+    // the controls of its table first.
+    virtual void ArrangingBody() { }
     // Called once the body is built, for a window that reaches into it.
     virtual void BodyArranged() { }
     // A menu of the window's own, placed before "hide info".
@@ -167,7 +170,8 @@ protected:
     // plot from the window's model as it stands.
     void AddPlot(std::function<TPlotData()> plot);
     // The medium menu (objectName "speedoflight1") under the window's own
-    // title, placed before "hide info", its status text in the status bar.
+    // title, placed before "hide info", its status text in the status bar,
+    // the window wide enough for the longest one.
     // The dialog is asked for only when "user defined" is chosen.
     TMediumMenu* AddMediumMenu(const QString& title, TMedium& medium, std::function<TIndexForm&()> indexDialog);
 
@@ -191,6 +195,9 @@ private:
     // The menu bar's items wait in order until the bar is made with the body.
     void PlaceOnMenuBar(QAction* item, QAction* before);
     void MakeMenuBar();
+    // The status bar a text or the medium asked for, and the width the
+    // medium's longest status text needs.
+    void MakeStatusBar();
     // The window's own menus, pop-up menus and drop-downs (all made before
     // ArrangeWindow) redraw an open plot after they change the model.
     void WatchOwnControls();
@@ -227,6 +234,9 @@ private:
     bool menuBarMade_ = false;
     QStatusBar* statusBar_ = nullptr;
     QLabel* statusText_ = nullptr;
+    QString statusTextValue_;
+    bool statusBarWanted_ = false;
+    QString longestStatus_;
     int statusWidth_ = 0; // what the longest status text needs
     TMedium* medium_ = nullptr;
     // The fields in the window's order with their labels, and the labelled

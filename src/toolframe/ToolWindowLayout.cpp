@@ -170,6 +170,8 @@ void TToolWindow::EnsureArranged() const
 void TToolWindow::ArrangePendingBody()
 {
     bodyPending_ = false;
+    MakeStatusBar();
+    ArrangingBody();
     const TLayoutColumn body = std::move(pendingBody_);
     pendingBody_.clear();
     sheetFields_.clear();
