@@ -602,11 +602,16 @@ bool TToolWindow::event(QEvent* event)
 
 bool TToolWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // Only these three concern a field's box; the type is tested first, as
+    // the boxes see many other events and looking a tag up costs more.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::FocusOut && type != QEvent::KeyPress && type != QEvent::ContextMenu)
+        return QMainWindow::eventFilter(watched, event);
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (!edit || FieldTag(edit) < 0)
         return QMainWindow::eventFilter(watched, event);
 
-    switch (event->type()) {
+    switch (type) {
     case QEvent::FocusOut: {
         // A pop-up menu or another window taking the focus is not leaving
         // the box: the entry waits until the user really moves on.
