@@ -68,6 +68,14 @@ TToolWindow::TToolWindow(TCalculatorInput& calculator, TToolWindowStyle style, Q
 
     InfoBox = new QGroupBox(QStringLiteral("Did you know ..."), this);
     InfoBox->setObjectName(QStringLiteral("InfoBox"));
+}
+
+TToolWindow::~TToolWindow() = default;
+
+void TToolWindow::MakeInfoText()
+{
+    if (RichEdit1)
+        return;
     RichEdit1 = new TRichEditV2(InfoBox);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setFont(QFont(QStringLiteral("Arial"), 10));
@@ -88,8 +96,6 @@ TToolWindow::TToolWindow(TCalculatorInput& calculator, TToolWindowStyle style, Q
     connect(VarnexGermany1, &QAction::triggered, this, &TToolWindow::VarnexGermany);
     connect(VarnexUSA1, &QAction::triggered, this, &TToolWindow::VarnexUSA);
 }
-
-TToolWindow::~TToolWindow() = default;
 
 bool TToolWindow::RegisterToggle(TWindowToggles& toggles)
 {
@@ -590,6 +596,7 @@ void TToolWindow::VarnexUSA()
 
 void TToolWindow::FormActivate()
 {
+    EnsureArranged();
     ShowRandomTip(*RichEdit1);
 }
 

@@ -76,10 +76,12 @@ public:
     QAction* plot1 = nullptr; // only in a window with a plot
     QAction* copysheet1;
     QGroupBox* InfoBox;
-    TRichEditV2* RichEdit1;
-    QMenu* InfoPopupMenu; // the maker's web sites, on the info text
-    QAction* VarnexGermany1;
-    QAction* VarnexUSA1;
+    // The info text, its pop-up menu of the maker's web sites and their
+    // items are made with the body (null until then, see EnsureArranged).
+    TRichEditV2* RichEdit1 = nullptr;
+    QMenu* InfoPopupMenu = nullptr;
+    QAction* VarnexGermany1 = nullptr;
+    QAction* VarnexUSA1 = nullptr;
 
     // The shared handlers; sender is the edit box or drop-down concerned.
     void Edit1Change(QObject* sender);
@@ -127,10 +129,10 @@ public:
     QComboBox* FieldUnitBox(int field) const; // null for a field without units
     QLabel* FieldLabel(int field) const;      // null for a field shown without one
 
-    // The body (labels, groups, column widths, the window's size) and the
-    // menu bar are built when the window is first shown, since nothing reads
-    // them before; the fields' boxes, the menus and their items and the
-    // window's own controls exist from the start.
+    // The body (labels, groups, column widths, the window's size), the info
+    // text and the menu bar are built when the window is first shown, since
+    // nothing reads them before; the fields' boxes, the menus and their items
+    // and the window's own controls exist from the start.
     // This builds it now; FieldLabel and the height accessors do so
     // themselves, and so may anyone who measures a window not yet shown.
     void EnsureArranged() const;
@@ -195,6 +197,7 @@ private:
     // The menu bar's items wait in order until the bar is made with the body.
     void PlaceOnMenuBar(QAction* item, QAction* before);
     void MakeMenuBar();
+    void MakeInfoText();
     // The status bar a text or the medium asked for, and the width the
     // medium's longest status text needs.
     void MakeStatusBar();

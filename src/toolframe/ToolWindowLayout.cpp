@@ -163,6 +163,9 @@ void TToolWindow::EnsureArranged() const
     // shows what the window already holds.
     auto* window = const_cast<TToolWindow*>(this);
     window->MakeMenuBar();
+    // Before the body: the fields' boxes join the window's Tab order again
+    // when the body places them, after the info text, which stays first.
+    window->MakeInfoText();
     if (bodyPending_)
         window->ArrangePendingBody();
 }
