@@ -7,12 +7,21 @@
 // selected modes.
 
 #include <QIcon>
+#include <QPixmap>
+#include <QSize>
 #include <QString>
+
+#include <functional>
 
 namespace quorbel {
 
+// Where an icon finds pixmaps drawn ahead: the normal look for an asked size,
+// exactly as the icon would draw it, or a null pixmap.
+using TDrawnAhead = std::function<QPixmap(QSize asked)>;
+
 // The picture in the SVG file at path (a resource such as ":/icons/logo.svg").
-// The icon is null when there is no such file or it holds no picture.
-QIcon SvgIcon(const QString& path);
+// The icon is null when there is no such file or it holds no picture. A size
+// drawn ahead is taken as it is, and the file is parsed only for the others.
+QIcon SvgIcon(const QString& path, TDrawnAhead drawnAhead = {});
 
 } // namespace quorbel
