@@ -63,7 +63,9 @@ void TComboBoxView::SetTag(int tag)
 
 void TComboBoxView::Clear()
 {
-    box_->clear();
+    // A new box is empty; clearing it would only tell its model so.
+    if (box_->count() > 0)
+        box_->clear();
 }
 
 void TComboBoxView::AddItem(const std::string& name)

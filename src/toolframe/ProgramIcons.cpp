@@ -1,16 +1,14 @@
 #include "ProgramIcons.h"
 
 #include "IconPixels.h"
+#include "IconsAhead.h"
 #include "SquareIcon.h"
 #include "SvgIcon.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QHash>
 #include <QPointer>
 #include <QResource>
-
-#include <algorithm>
 
 namespace quorbel {
 
@@ -19,7 +17,6 @@ namespace {
 // Where bake_icons's files are: NAME-WxH for an icon drawn to fit W by H,
 // NAME-square-N for it centred on an N by N square.
 const QString AheadFolder = QStringLiteral(":/icons/ahead/");
-const QString SquarePart = QStringLiteral("-square-");
 
 QPixmap AheadFile(const QString& file)
 {
@@ -73,13 +70,8 @@ QIcon ProgramWindowIcon()
         return cache.windowIcon;
     QIcon icon = SquareIcon(ProgramIcon("logo"));
     // Smallest first, the order in which the window system is told of them.
-    const QString logoSquare = QStringLiteral("logo") + SquarePart;
-    QList<int> sides;
-    for (const QString& file : QDir(AheadFolder).entryList({logoSquare + u'*'}, QDir::Files))
-        sides.append(file.sliced(logoSquare.size()).toInt());
-    std::sort(sides.begin(), sides.end());
-    for (const int side : sides)
-        icon.addPixmap(AheadFile(logoSquare + QString::number(side)));
+    for (const int side : WindowIconSides)
+        icon.addPixmap(AheadFile(QStringLiteral("logo-square-%1").arg(side)));
     cache.windowIcon = icon;
     return icon;
 }
