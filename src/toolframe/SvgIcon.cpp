@@ -20,7 +20,8 @@ namespace {
 
 class TSvgIconEngine : public QIconEngine {
 public:
-    TSvgIconEngine(QString path, TDrawnAhead drawnAhead) : path_(std::move(path)), drawnAhead_(std::move(drawnAhead)) { }
+    TSvgIconEngine(QString path, TDrawnAhead drawnAhead)
+        : path_(std::move(path)), drawnAhead_(std::move(drawnAhead)) { }
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
     {

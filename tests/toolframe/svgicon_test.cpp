@@ -1,6 +1,6 @@
 // The program's icons draw exactly as Qt's own SVG icons would draw the same
-// files, in every mode, at the sizes the windows ask for; each size is drawn
-// once.
+// files, in every mode, at the sizes the windows ask for (those drawn ahead at
+// build time included); each size is drawn once.
 
 #include "ProgramIcons.h"
 #include "QtTestApplication.h"
@@ -45,8 +45,8 @@ TEST_F(SvgIconTest, EveryProgramIconDrawsAsQtsOwnSvgIcon)
         for (const QSize size : Sizes) {
             for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
                 for (const QIcon::State state : {QIcon::Off, QIcon::On}) {
-                    SCOPED_TRACE(testing::Message() << file.toStdString() << ' ' << size.width() << 'x'
-                                                    << size.height() << " mode " << mode << " state " << state);
+                    SCOPED_TRACE(testing::Message() << file.toStdString() << ' ' << size.width() << 'x' << size.height()
+                                                    << " mode " << mode << " state " << state);
                     EXPECT_EQ(ours.actualSize(size, mode, state), qts.actualSize(size, mode, state));
                     EXPECT_EQ(ours.pixmap(size, mode, state).toImage(), qts.pixmap(size, mode, state).toImage());
                 }
