@@ -19,7 +19,9 @@ trap 'rm -rf "$work"' EXIT
 floor=$(bash "$kit/build_qt_floor.sh" "$work/bin" | tail -1)
 version=$(sed -n 's/.*VersionText = "\(.*\)";/\1/p' "$root/src/engine/Version.h")
 mkdir -p "$work/cwd" "$work/config/Quorbel"
-printf '[Software]\nQuorbel\\Version=%s\n' "$version" > "$work/config/Quorbel/Quorbel.ini"
+# Quoted: QSettings reads an unquoted value with a comma as a list, which
+# counts as another release and opens the first-start window.
+printf '[Software]\nQuorbel\\Version="%s"\n' "$version" > "$work/config/Quorbel/Quorbel.ini"
 
 ours=$(cd "$work/cwd" && XDG_CONFIG_HOME="$work/config" bash "$kit/startup_instr.sh" -n "$runs" -l quorbel '^Quorbel$' "$program")
 theirs=$(bash "$kit/startup_instr.sh" -n "$runs" -l qt_floor '^QtFloor$' "$floor" --hidden 12 --children 30)

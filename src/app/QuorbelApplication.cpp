@@ -4,7 +4,6 @@
 #include "DecimalPoint.h"
 #include "FaultReport.h"
 #include "ProgramIcons.h"
-#include "SquareIcon.h"
 
 #include <QIcon>
 #include <QMessageBox>
@@ -18,7 +17,7 @@ TQuorbelApplication::TQuorbelApplication(int& argc, char** argv) : QApplication(
     UseDecimalPoint();
     setApplicationName(QStringLiteral("Quorbel"));
     // Every window shows the logo, squared for the task bar.
-    setWindowIcon(SquareIcon(ProgramIcon("logo")));
+    setWindowIcon(ProgramWindowIcon());
     // Closing the main window ends the program, whatever else is open.
     setQuitOnLastWindowClosed(false);
     FaultPresenter = [](const QString& text) {

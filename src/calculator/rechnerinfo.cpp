@@ -83,8 +83,6 @@ TForm2::TForm2(QWidget* parent)
     layout->addLayout(header);
     layout->addWidget(RichEdit1, 1);
 
-    FormCreate();
-
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -92,7 +90,6 @@ TForm2::TForm2(QWidget* parent)
 void TForm2::CreateHeader()
 {
     Image1 = MakeLabel(this, "Image1", QString());
-    Image1->setPixmap(ProgramIcon("logo").pixmap(LogoSize));
     Image1->setFixedSize(LogoSize);
     Image1->setCursor(Qt::PointingHandCursor);
     Image1->setToolTip(QStringLiteral("click for more info"));
@@ -142,6 +139,27 @@ void TForm2::CreatePopupMenu()
     }
 }
 
+void TForm2::EnsureContents()
+{
+    if (contentsMade_)
+        return;
+    contentsMade_ = true;
+    ShowLogo();
+    FormCreate();
+}
+
+void TForm2::setVisible(bool visible)
+{
+    if (visible)
+        EnsureContents();
+    QWidget::setVisible(visible);
+}
+
+void TForm2::ShowLogo()
+{
+    Image1->setPixmap(ProgramIcon("logo").pixmap(LogoSize));
+}
+
 void TForm2::FormCreate()
 {
     ShowMarkup(*RichEdit1, HelpText());
@@ -155,6 +173,7 @@ void TForm2::FormCreate()
 
 void TForm2::ScrollTo(const QString& topic)
 {
+    EnsureContents();
     // From the end the view scrolls back up just far enough to show the
     // topic, which puts its line at the top.
     QTextCursor cursor(RichEdit1->document());

@@ -25,6 +25,12 @@ public:
     // Shows the window in front, scrolled to the topic.
     void ShowTopic(const QString& topic);
 
+    // The logo picture and the help text are made when the window is first
+    // shown, since nothing shows them before; this makes them now. ScrollTo
+    // does so itself.
+    void EnsureContents();
+    void setVisible(bool visible) override;
+
     QLabel* Image1 = nullptr; // the logo
     QFrame* Bevel1 = nullptr;
     QLabel* Label4 = nullptr;
@@ -45,11 +51,14 @@ private:
     void CreateHeader();
     void CreatePopupMenu();
     void FormCreate();
+    void ShowLogo();
 
     void Label4Click();
     void Image1Click(const QPoint& globalPosition);
     void RichEdit1MouseDown(const QPoint& globalPosition);
     bool RichEdit1KeyPress(const QString& text);
+
+    bool contentsMade_ = false;
 };
 
 } // namespace quorbel

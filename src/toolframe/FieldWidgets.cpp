@@ -14,6 +14,10 @@ int FieldTag(const QObject* widget)
 
 void TLineEditView::SetText(const std::string& text)
 {
+    if (held_) {
+        heldText_ = text;
+        return;
+    }
     edit_->setText(QString::fromStdString(text));
     // Long numbers are read from their start.
     edit_->setCursorPosition(0);
@@ -21,12 +25,30 @@ void TLineEditView::SetText(const std::string& text)
 
 std::string TLineEditView::Text() const
 {
-    return edit_->text().toStdString();
+    return held_ ? heldText_ : edit_->text().toStdString();
 }
 
 bool TLineEditView::Edited() const
 {
-    return edit_->isModified();
+    return !held_ && edit_->isModified();
+}
+
+void TLineEditView::Hold()
+{
+    if (held_)
+        return;
+    heldText_ = Text();
+    held_ = true;
+}
+
+void TLineEditView::Release()
+{
+    if (!held_)
+        return;
+    held_ = false;
+    if (heldText_ != Text())
+        SetText(heldText_);
+    heldText_.clear();
 }
 
 void TLineEditView::SetTag(int tag)
@@ -41,7 +63,9 @@ void TComboBoxView::SetTag(int tag)
 
 void TComboBoxView::Clear()
 {
-    box_->clear();
+    // A new box is empty; clearing it would only tell its model so.
+    if (box_->count() > 0)
+        box_->clear();
 }
 
 void TComboBoxView::AddItem(const std::string& name)
@@ -73,7 +97,17 @@ std::unique_ptr<TEditView> TFieldWidgetFactory::MakeEdit(int field, const TField
     edit->setObjectName(QString::fromUtf8(row.edit.data(), static_cast<qsizetype>(row.edit.size())));
     Fit(edits, unitBoxes, field);
     edits[static_cast<std::size_t>(field)] = edit;
-    return std::make_unique<TLineEditView>(edit);
+    auto view = std::make_unique<TLineEditView>(edit);
+    view->Hold();
+    held_.push_back(view.get());
+    return view;
+}
+
+void TFieldWidgetFactory::ShowStartValues()
+{
+    for (TLineEditView* view : held_)
+        view->Release();
+    held_.clear();
 }
 
 std::unique_ptr<TUnitView> TFieldWidgetFactory::MakeUnitBox(int field, const TFieldSpec& row)

@@ -28,8 +28,17 @@ public:
     bool Edited() const override;
     void SetTag(int tag) override;
 
+    // While a sheet computes its start values, a field is shown several
+    // times; held, the view keeps the texts and the line edit gets only the
+    // last one, on Release (laying a text out is what showing costs). Nobody
+    // can type into the box meanwhile.
+    void Hold();
+    void Release();
+
 private:
     QLineEdit* edit_;
+    bool held_ = false;
+    std::string heldText_;
 };
 
 class TComboBoxView : public TUnitView {
@@ -45,17 +54,22 @@ private:
 };
 
 // Makes the widgets as children of parent and keeps them by field number.
+// The edit boxes are made held (TLineEditView::Hold): they show their texts
+// once ShowStartValues is called, after the sheet has set its fields up.
 class TFieldWidgetFactory : public TFieldViewFactory {
 public:
     explicit TFieldWidgetFactory(QWidget* parent) : parent_(parent) { }
     std::unique_ptr<TEditView> MakeEdit(int field, const TFieldSpec& row) override;
     std::unique_ptr<TUnitView> MakeUnitBox(int field, const TFieldSpec& row) override;
+    // Releases the edit boxes made so far; the views must still exist.
+    void ShowStartValues();
 
     std::vector<QLineEdit*> edits;
     std::vector<QComboBox*> unitBoxes; // null where a field has none
 
 private:
     QWidget* parent_;
+    std::vector<TLineEditView*> held_;
 };
 
 } // namespace quorbel

@@ -62,13 +62,20 @@ TToolWindow::TToolWindow(TCalculatorInput& calculator, TToolWindowStyle style, Q
     additionalinfo1->setCheckable(true);
     additionalinfo1->setChecked(true);
     connect(additionalinfo1, &QAction::triggered, this, [this] { ApplyInfoHeight(); });
-    menuBar()->addAction(additionalinfo1);
     copysheet1 = NamedAction(this, "copysheet1", QStringLiteral("copy sheet"));
     connect(copysheet1, &QAction::triggered, this, &TToolWindow::copysheet1Click);
-    menuBar()->addAction(copysheet1);
+    barItems_ = {additionalinfo1, copysheet1};
 
     InfoBox = new QGroupBox(QStringLiteral("Did you know ..."), this);
     InfoBox->setObjectName(QStringLiteral("InfoBox"));
+}
+
+TToolWindow::~TToolWindow() = default;
+
+void TToolWindow::MakeInfoText()
+{
+    if (RichEdit1)
+        return;
     RichEdit1 = new TRichEditV2(InfoBox);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setFont(QFont(QStringLiteral("Arial"), 10));
@@ -90,8 +97,6 @@ TToolWindow::TToolWindow(TCalculatorInput& calculator, TToolWindowStyle style, Q
     connect(VarnexUSA1, &QAction::triggered, this, &TToolWindow::VarnexUSA);
 }
 
-TToolWindow::~TToolWindow() = default;
-
 bool TToolWindow::RegisterToggle(TWindowToggles& toggles)
 {
     return toggles.AttachWindow(style_.toggleItem, this);
@@ -105,6 +110,7 @@ void TToolWindow::BindSheet(TToolSheet& sheet)
     sheet.AfterChange = [this] { ModelChanged(); };
     widgets_ = std::make_unique<TFieldWidgetFactory>(this);
     sheet.InitFields(widgets_.get());
+    widgets_->ShowStartValues();
     for (QLineEdit* edit : widgets_->edits) {
         if (!edit)
             continue;
@@ -273,10 +279,6 @@ void TToolWindow::WatchOwnControls()
 {
     // The window's own menus, pop-up menus and drop-downs change the model
     // through its handlers, connected before these.
-    connect(menuBar(), &QMenuBar::triggered, this, [this](QAction* action) {
-        if (action != plot1 && action != copysheet1 && action != additionalinfo1)
-            ModelChanged();
-    });
     for (QMenu* menu : findChildren<QMenu*>())
         connect(menu, &QMenu::triggered, this, &TToolWindow::ModelChanged);
     for (QComboBox* box : findChildren<QComboBox*>())
@@ -297,6 +299,7 @@ QStatusBar* TToolWindow::StatusBar1()
         statusBar_->setFont(plain);
         statusText_ = new QLabel(statusBar_);
         statusText_->setObjectName(QStringLiteral("StatusText"));
+        statusText_->setText(statusTextValue_);
         statusBar_->addWidget(statusText_, 1);
     }
     return statusBar_;
@@ -304,29 +307,74 @@ QStatusBar* TToolWindow::StatusBar1()
 
 void TToolWindow::SetStatusText(const QString& text)
 {
-    StatusBar1();
-    statusText_->setText(text);
+    statusTextValue_ = text;
+    if (statusText_)
+        statusText_->setText(text);
+    else if (central_)
+        StatusBar1();
+    else
+        statusBarWanted_ = true;
 }
 
 QString TToolWindow::StatusText() const
 {
-    return statusText_ ? statusText_->text() : QString();
+    return statusTextValue_;
+}
+
+void TToolWindow::MakeStatusBar()
+{
+    if (!statusBarWanted_ && longestStatus_.isEmpty())
+        return;
+    statusBarWanted_ = false;
+    StatusBar1();
+    if (longestStatus_.isEmpty())
+        return;
+    // The window is made wide enough for the longest status text, so that no
+    // index or speed is cut off.
+    constexpr int StatusBarMargins = 16; // the bar's own around its label
+    statusText_->setText(longestStatus_);
+    statusWidth_ = statusText_->sizeHint().width() + StatusBarMargins;
+    statusText_->setText(statusTextValue_);
 }
 
 void TToolWindow::AddMenu(QMenu* menu)
 {
-    menuBar()->insertMenu(additionalinfo1, menu);
+    PlaceOnMenuBar(menu->menuAction(), additionalinfo1);
+}
+
+void TToolWindow::PlaceOnMenuBar(QAction* item, QAction* before)
+{
+    if (menuBarMade_) {
+        menuBar()->insertAction(before, item);
+        return;
+    }
+    barItems_.insert(std::find(barItems_.begin(), barItems_.end(), before), item);
+}
+
+void TToolWindow::MakeMenuBar()
+{
+    if (menuBarMade_)
+        return;
+    menuBarMade_ = true;
+    QMenuBar* bar = menuBar();
+    bar->addActions(QList<QAction*>(barItems_.begin(), barItems_.end()));
+    barItems_.clear();
+    // Its own items change the model as the window's menus do.
+    connect(bar, &QMenuBar::triggered, this, [this](QAction* action) {
+        if (action != plot1 && action != copysheet1 && action != additionalinfo1)
+            ModelChanged();
+    });
 }
 
 TMediumMenu* TToolWindow::AddMediumMenu(const QString& title, TMedium& medium, std::function<TIndexForm&()> indexDialog)
 {
     // The window is fixed in size: it is made wide enough for the medium's
-    // longest status text, so that no index or speed is cut off.
-    SetStatusText(QString::fromStdString(medium.LongestStatusText()));
-    constexpr int StatusBarMargins = 16; // the bar's own around its label
-    statusWidth_ = statusText_->sizeHint().width() + StatusBarMargins;
+    // longest status text when its body is built.
+    longestStatus_ = QString::fromStdString(medium.LongestStatusText());
     medium_ = &medium;
     SetStatusText(QString::fromStdString(medium.StatusText()));
+    if (central_)
+        MakeStatusBar(); // a window already built needs it now
     auto* menu = new TMediumMenu(this, title, medium, std::move(indexDialog),
                                  [this](const QString& text) { SetStatusText(text); });
     AddMenu(menu->Menu);
@@ -340,7 +388,7 @@ void TToolWindow::AddPlot(std::function<TPlotData()> plot)
         return;
     plot1 = NamedAction(this, "plot1", QStringLiteral("plot"));
     connect(plot1, &QAction::triggered, this, &TToolWindow::plot1Click);
-    menuBar()->insertAction(copysheet1, plot1);
+    PlaceOnMenuBar(plot1, copysheet1);
 }
 
 void TToolWindow::plot1Click()
@@ -548,6 +596,7 @@ void TToolWindow::VarnexUSA()
 
 void TToolWindow::FormActivate()
 {
+    EnsureArranged();
     ShowRandomTip(*RichEdit1);
 }
 
@@ -560,11 +609,16 @@ bool TToolWindow::event(QEvent* event)
 
 bool TToolWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // Only these three concern a field's box; the type is tested first, as
+    // the boxes see many other events and looking a tag up costs more.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::FocusOut && type != QEvent::KeyPress && type != QEvent::ContextMenu)
+        return QMainWindow::eventFilter(watched, event);
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (!edit || FieldTag(edit) < 0)
         return QMainWindow::eventFilter(watched, event);
 
-    switch (event->type()) {
+    switch (type) {
     case QEvent::FocusOut: {
         // A pop-up menu or another window taking the focus is not leaving
         // the box: the entry waits until the user really moves on.

@@ -76,10 +76,12 @@ public:
     QAction* plot1 = nullptr; // only in a window with a plot
     QAction* copysheet1;
     QGroupBox* InfoBox;
-    TRichEditV2* RichEdit1;
-    QMenu* InfoPopupMenu; // the maker's web sites, on the info text
-    QAction* VarnexGermany1;
-    QAction* VarnexUSA1;
+    // The info text, its pop-up menu of the maker's web sites and their
+    // items are made with the body (null until then, see EnsureArranged).
+    TRichEditV2* RichEdit1 = nullptr;
+    QMenu* InfoPopupMenu = nullptr;
+    QAction* VarnexGermany1 = nullptr;
+    QAction* VarnexUSA1 = nullptr;
 
     // The shared handlers; sender is the edit box or drop-down concerned.
     void Edit1Change(QObject* sender);
@@ -118,6 +120,7 @@ public:
 
     // The status bar (made on first use, plain font) and its text. A label
     // holds the text, so that menu hints passing over the bar do not wipe it.
+    // A text set before the body is built waits for it: the bar is made then.
     QStatusBar* StatusBar1();
     void SetStatusText(const QString& text);
     QString StatusText() const;
@@ -126,9 +129,10 @@ public:
     QComboBox* FieldUnitBox(int field) const; // null for a field without units
     QLabel* FieldLabel(int field) const;      // null for a field shown without one
 
-    // The body (labels, groups, column widths, the window's size) is built
-    // when the window is first shown, since nothing reads it before; the
-    // fields' boxes and the window's own controls exist from the start.
+    // The body (labels, groups, column widths, the window's size), the info
+    // text and the menu bar are built when the window is first shown, since
+    // nothing reads them before; the fields' boxes, the menus and their items
+    // and the window's own controls exist from the start.
     // This builds it now; FieldLabel and the height accessors do so
     // themselves, and so may anyone who measures a window not yet shown.
     void EnsureArranged() const;
@@ -155,9 +159,11 @@ protected:
     // box when the window is first shown (or EnsureArranged is called), which
     // then fixes the window's width and sets its height with the info shown.
     // The controls of the table are the window's children from now on. Call
-    // once, at the end of the derived constructor, after any status bar was
-    // made (AddMediumMenu makes one).
+    // once, at the end of the derived constructor.
     void ArrangeWindow(const TLayoutColumn& body);
+    // Called once just before the body is built, for a window that completes
+    // the controls of its table first.
+    virtual void ArrangingBody() { }
     // Called once the body is built, for a window that reaches into it.
     virtual void BodyArranged() { }
     // A menu of the window's own, placed before "hide info".
@@ -166,7 +172,8 @@ protected:
     // plot from the window's model as it stands.
     void AddPlot(std::function<TPlotData()> plot);
     // The medium menu (objectName "speedoflight1") under the window's own
-    // title, placed before "hide info", its status text in the status bar.
+    // title, placed before "hide info", its status text in the status bar,
+    // the window wide enough for the longest one.
     // The dialog is asked for only when "user defined" is chosen.
     TMediumMenu* AddMediumMenu(const QString& title, TMedium& medium, std::function<TIndexForm&()> indexDialog);
 
@@ -187,6 +194,13 @@ protected:
 private:
     void ArrangeWindow(QWidget* body);
     void ArrangePendingBody();
+    // The menu bar's items wait in order until the bar is made with the body.
+    void PlaceOnMenuBar(QAction* item, QAction* before);
+    void MakeMenuBar();
+    void MakeInfoText();
+    // The status bar a text or the medium asked for, and the width the
+    // medium's longest status text needs.
+    void MakeStatusBar();
     // The window's own menus, pop-up menus and drop-downs (all made before
     // ArrangeWindow) redraw an open plot after they change the model.
     void WatchOwnControls();
@@ -219,8 +233,13 @@ private:
     QWidget* central_ = nullptr;
     TLayoutColumn pendingBody_;
     bool bodyPending_ = false;
+    std::vector<QAction*> barItems_;
+    bool menuBarMade_ = false;
     QStatusBar* statusBar_ = nullptr;
     QLabel* statusText_ = nullptr;
+    QString statusTextValue_;
+    bool statusBarWanted_ = false;
+    QString longestStatus_;
     int statusWidth_ = 0; // what the longest status text needs
     TMedium* medium_ = nullptr;
     // The fields in the window's order with their labels, and the labelled

@@ -161,13 +161,20 @@ void TToolWindow::EnsureArranged() const
 {
     // Lazily built, so the const accessors may build it: the body only
     // shows what the window already holds.
+    auto* window = const_cast<TToolWindow*>(this);
+    window->MakeMenuBar();
+    // Before the body: the fields' boxes join the window's Tab order again
+    // when the body places them, after the info text, which stays first.
+    window->MakeInfoText();
     if (bodyPending_)
-        const_cast<TToolWindow*>(this)->ArrangePendingBody();
+        window->ArrangePendingBody();
 }
 
 void TToolWindow::ArrangePendingBody()
 {
     bodyPending_ = false;
+    MakeStatusBar();
+    ArrangingBody();
     const TLayoutColumn body = std::move(pendingBody_);
     pendingBody_.clear();
     sheetFields_.clear();

@@ -86,7 +86,6 @@ TConversionForm::TConversionForm(TCalculatorInput& calculator, std::function<TIn
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setFixedHeight(StripHeight);
-    Image1->setPixmap(SpectrumStrip(Image1->devicePixelRatioF()));
 
     // Position on the left with its colour below, widths on the right.
     ArrangeWindow({
@@ -111,6 +110,12 @@ TConversionForm::TConversionForm(TCalculatorInput& calculator, std::function<TIn
     sheet.ShowRegion = [this] { ShowRegion(); };
     ShowRegion();
     AddPlot([this] { return ConversionPlot(sheet); });
+}
+
+void TConversionForm::ArrangingBody()
+{
+    // Drawn for the window's own screen; its width sets the window's.
+    Image1->setPixmap(SpectrumStrip(Image1->devicePixelRatioF()));
 }
 
 void TConversionForm::ShowRegion()

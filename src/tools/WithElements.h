@@ -32,10 +32,13 @@ public:
     TMediumMenu* MediumMenu;
     QFrame* Shape1;      // the approximate colour of the position
     QLabel* StaticText7; // its spectral regions
-    QLabel* Image1;      // the visible spectrum, violet to red
+    QLabel* Image1;      // the visible spectrum, violet to red, drawn with the body
 
     // A unit chosen in any drop-down.
     void ComboBox1Change(QComboBox* sender, int index) { UnitBoxChange(sender, index); }
+
+protected:
+    void ArrangingBody() override;
 
 private:
     void ShowRegion();

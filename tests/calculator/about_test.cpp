@@ -60,7 +60,6 @@ TEST_F(GuiTest, AboutWindowShowsTheProductAndItsMaker)
     EXPECT_EQ(about.Label1->text(), "Calculator");
     EXPECT_EQ(about.Label3->text(), "Version 1v25e, Jan. 2005");
     EXPECT_TRUE(about.Label4->font().bold() && about.Label1->font().bold() && about.Label5->font().bold());
-    EXPECT_FALSE(about.Image1->pixmap().isNull());
     EXPECT_EQ(about.Image1->toolTip(), "click for more info");
     EXPECT_EQ(about.Image1->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(about.Label5->cursor().shape(), Qt::PointingHandCursor);
@@ -69,6 +68,7 @@ TEST_F(GuiTest, AboutWindowShowsTheProductAndItsMaker)
     // Closing only hides it; the help shows it again.
     Rechner().Info1->trigger();
     EXPECT_TRUE(about.isVisible());
+    EXPECT_EQ(about.Image1->pixmap().size(), QSize(180, 36));
     about.close();
     EXPECT_FALSE(about.isVisible());
     QTest::mouseClick(Rechner().SpeedButton13, Qt::LeftButton);
@@ -78,6 +78,7 @@ TEST_F(GuiTest, AboutWindowShowsTheProductAndItsMaker)
 TEST_F(GuiTest, HelpTextHoldsEachTopicOnceInItsSection)
 {
     Start();
+    About().EnsureContents();
     const QString text = About().RichEdit1->toPlainText();
     EXPECT_TRUE(text.startsWith("The special features of Quorbel are:\n")) << text.left(80).toStdString();
     qsizetype previous = -1;

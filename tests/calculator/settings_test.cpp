@@ -155,6 +155,7 @@ TEST_F(GuiTest, BrixSpecialSwitchesTheTipsAtTheNextActivation)
         {"set brixspecia:=5014", true}, // names count to 10 characters
         {"set BrixSpecial:=5013", false},
         {"set BrixSpecial:=-5014", false},
+        {"function BrixSpecial(x):=5014", false},
     };
     for (const TTipCase& c : cases) {
         SCOPED_TRACE(c.line);

@@ -3,11 +3,17 @@
 
 #include "GuiTest.h"
 
+#include "ProgramIcons.h"
 #include "SquareIcon.h"
+#include "Taschenrechner.h"
 
 #include <QIcon>
 #include <QImage>
+#include <QToolButton>
 #include <QWidget>
+
+#include <algorithm>
+#include <iterator>
 
 namespace quorbel {
 
@@ -52,6 +58,40 @@ TEST_F(GuiTest, EveryWindowShowsTheSquareLogo)
         ++windows;
     }
     EXPECT_GE(windows, 8);
+}
+
+TEST_F(GuiTest, TheWindowIconOffersTheSquaresDrawnAheadAsDrawnNow)
+{
+    const QIcon icon = ProgramWindowIcon();
+    // The sizes and order the X11 platform would take without them.
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize> {{16, 16}, {32, 32}, {64, 64}, {128, 128}}));
+    const QIcon drawnNow = SquareIcon(QIcon(QStringLiteral(":/icons/logo.svg")));
+    for (int side : {16, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(side);
+        EXPECT_EQ(icon.pixmap(side, side).toImage(), drawnNow.pixmap(side, side).toImage());
+        EXPECT_EQ(icon.pixmap(side, side, QIcon::Disabled).toImage(),
+                  drawnNow.pixmap(side, side, QIcon::Disabled).toImage());
+    }
+}
+
+TEST_F(GuiTest, TheToolbarTakesItsIconsDrawnAhead)
+{
+    Start();
+    const char* const names[] = {"fabryperot", "focussing", "conversion", "refraction", "shortpulse",
+                                 "pulsetrain", "degree",    "radian",     "clear",      "logo"};
+    int buttons = 0;
+    for (const QToolButton* button : Rechner().ToolBar->findChildren<QToolButton*>()) {
+        if (button->icon().isNull())
+            continue;
+        const char* const* name = std::find_if(std::begin(names), std::end(names), [&](const char* candidate) {
+            return ProgramIcon(candidate).cacheKey() == button->icon().cacheKey();
+        });
+        ASSERT_NE(name, std::end(names)) << button->objectName().toStdString();
+        // A size the build does not draw ahead is drawn at start instead.
+        EXPECT_FALSE(DrawnAhead(*name, button->iconSize()).isNull()) << *name;
+        ++buttons;
+    }
+    EXPECT_EQ(buttons, 10);
 }
 
 } // namespace quorbel

@@ -70,6 +70,7 @@ TEST_F(ConversionWindowTest, ShowsTheStartDisplayInItsNamedControls)
 
 TEST_F(ConversionWindowTest, TheSpectrumStripRunsFromVioletToRed)
 {
+    window->EnsureArranged(); // the strip is drawn with the body
     const QImage strip = window->Image1->pixmap().toImage();
     const qreal ratio = window->Image1->pixmap().devicePixelRatio();
     EXPECT_EQ(strip.width(), qRound(457 * ratio));

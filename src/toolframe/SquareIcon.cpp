@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <vector>
+
 namespace quorbel {
 
 namespace {
@@ -23,6 +25,9 @@ public:
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
+        for (const TReady& ready : ready_)
+            if (ready.pixmap.size() == size && ready.mode == mode && ready.state == state)
+                return ready.pixmap;
         QPixmap pixmap(size);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
@@ -36,12 +41,40 @@ public:
         return {side, side};
     }
 
+    void addPixmap(const QPixmap& pixmap, QIcon::Mode mode, QIcon::State state) override
+    {
+        if (!pixmap.isNull())
+            ready_.push_back({pixmap, mode, state});
+    }
+
+    // In the order added: a window system may take them in this order.
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        QList<QSize> sizes;
+        for (const TReady& ready : ready_)
+            if (ready.mode == mode && ready.state == state)
+                sizes.append(ready.pixmap.size());
+        return sizes;
+    }
+
     bool isNull() override { return picture_.isNull(); }
 
-    QIconEngine* clone() const override { return new TSquareIconEngine(picture_); }
+    QIconEngine* clone() const override
+    {
+        auto* copy = new TSquareIconEngine(picture_);
+        copy->ready_ = ready_;
+        return copy;
+    }
 
 private:
+    struct TReady {
+        QPixmap pixmap;
+        QIcon::Mode mode;
+        QIcon::State state;
+    };
+
     QIcon picture_;
+    std::vector<TReady> ready_;
 };
 
 } // namespace
