@@ -1,6 +1,7 @@
 // The cost of one Enter in the main window, offscreen, with 0, 10,000 and
 // 100,000 stored variables: the variables window hidden (as it usually is)
-// and shown. The line goes through the input line's own key handling.
+// and shown; and with a long history. The line goes through the input line's
+// own key handling.
 
 #include "Evaluate.h"
 #include "PrivateSession.h"
@@ -8,6 +9,7 @@
 #include "QuorbelWindows.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 
 #include <cstdio>
@@ -68,5 +70,15 @@ int main(int argc, char** argv)
         const double set = PerEnter(edit, QStringLiteral("set v0:=v0+1"), 200);
         std::printf("%-12zu %16.3f %16.3f %22.3f  %s ms\n", count, hidden, shown, set, references[row++]);
     }
+
+    // A long day: the history's length must not weigh on Enter either.
+    auto windows = std::make_unique<quorbel::TQuorbelWindows>();
+    windows->Rechner->show();
+    QLineEdit* edit = windows->Rechner->Edit1;
+    const double fresh = PerEnter(edit, QStringLiteral("1+2"), 200);
+    PerEnter(edit, QStringLiteral("1+2"), 10000); // two history lines each
+    const double day = PerEnter(edit, QStringLiteral("1+2"), 200);
+    std::printf("history of %d lines: %.3f ms/Enter (reference: %.3f ms with a short history)\n",
+                windows->Rechner->ListBox1->count(), day, fresh);
     return 0;
 }

@@ -1,5 +1,6 @@
 // Building the main window's toolbar and input area, and placing them on resize.
 
+#include "HistoryList.h"
 #include "ProgramIcons.h"
 #include "Taschenrechner.h"
 
@@ -7,7 +8,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QListWidget>
 #include <QToolButton>
 
 #include <algorithm>
@@ -122,7 +122,7 @@ void TRechner::CreateToolbar()
 
 void TRechner::CreateInputArea(QWidget* client)
 {
-    ListBox1 = new QListWidget(client);
+    ListBox1 = new THistoryList(client);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
 

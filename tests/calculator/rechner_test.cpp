@@ -392,6 +392,13 @@ TEST_F(GuiTest, LongHistoryLinesScrollSidewaysInsteadOfBeingCut)
     ASSERT_EQ(entered->text(), line);
     EXPECT_GE(history->visualItemRect(entered).width(), history->fontMetrics().horizontalAdvance(line));
     EXPECT_GT(history->horizontalScrollBar()->maximum(), 0);
+
+    // Cleared, the history is as narrow as its short lines again.
+    QTest::mouseClick(Rechner().SpeedButton9, Qt::LeftButton);
+    Calculate("1+1");
+    QApplication::processEvents();
+    EXPECT_EQ(history->horizontalScrollBar()->maximum(), 0);
+    EXPECT_LT(history->visualItemRect(history->item(0)).width(), history->fontMetrics().horizontalAdvance(line));
 }
 
 TEST_F(GuiTest, EscapeAndCEmptyTheInputLine)
